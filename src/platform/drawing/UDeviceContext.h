@@ -1,0 +1,118 @@
+// Drawing on an image: a transform, clips, nesting layers, shapes, glyphs and pictures.
+#pragma once
+
+#include <QGlyphRun>
+#include <QImage>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "platform/drawing/UShape.h"
+
+enum class TInterpolation { Nearest, Linear, Cubic };
+
+struct TImageOptions {
+    float Opacity = 1;
+    TInterpolation Interpolation = TInterpolation::Linear;
+    /// The part of the image to draw, in its pixels; all of it by default.
+    std::optional<TRectF> Source;
+};
+
+/// Pixels with their place on a target, and transparent all around them: what image effects take and give.
+struct TPicture {
+    QImage Image;
+    /// Where the top-left pixel lies, in the target's pixels.
+    QPoint Origin;
+    /// The target's pixels per logical pixel. Effects take their distances in logical pixels.
+    double PixelRatio = 1;
+};
+
+struct TLayerOptions {
+    float Opacity = 1;
+    /// Antialiased, and placed by the transform in effect at the push.
+    std::optional<TShape> Mask;
+};
+
+/// Coordinates are logical pixels: the target's `devicePixelRatio` is applied after the transform.
+/// The context follows which pixels it touches, so a layer or an offscreen picture costs only what is drawn into it.
+/// A context is used by one thread at a time and shares nothing with another.
+class TDeviceContext {
+public:
+    TDeviceContext();
+    /// Draws into an image of its own, transparent at first.
+    explicit TDeviceContext(QSize pixelSize, double pixelRatio = 1);
+    ~TDeviceContext();
+
+    /// `target` is premultiplied ARGB32, stays the caller's and must outlive the drawing. Not between begin and end.
+    void SetTarget(QImage* target);
+    const QImage& Target() const;
+    /// In logical pixels.
+    TSizeF Size() const;
+    double PixelRatio() const;
+
+    /// Starts a frame with the identity transform and no clip.
+    void BeginDraw();
+    /// Pops what was left pushed.
+    void EndDraw();
+
+    const TMatrix& Transform() const;
+    void SetTransform(const TMatrix& transform);
+    /// On by default; off, edges are hard, so that abutting triangles show no seam.
+    bool Antialias() const;
+    void SetAntialias(bool antialias);
+
+    /// Clips to the axis-aligned bounds of `rect` under the current transform. Clips and layers nest.
+    void PushClip(const TRectF& rect);
+    void PopClip();
+    /// What is drawn until the pop is composited as one picture.
+    void PushLayer(const TLayerOptions& options);
+    void PopLayer();
+
+    /// Replaces the pixels inside the clip, whatever the transform.
+    void Clear(const TColorF& color);
+    void Fill(const TShape& shape, const TPaint& paint);
+    void FillRectangle(const TRectF& rect, const TPaint& paint);
+    void FillMesh(std::span<const TTriangle> mesh, const TPaint& paint);
+    void Stroke(const TShape& shape, const TPaint& paint, const TStroke& stroke);
+    void DrawLine(TPointF from, TPointF to, const TPaint& paint, const TStroke& stroke);
+    /// The positions of the run are relative to `origin`. Glyphs are antialiased in grey.
+    void DrawGlyphRun(TPointF origin, const QGlyphRun& run, const TColorF& color);
+    void DrawImage(const QImage& image, const TRectF& destination, const TImageOptions& options = {});
+    /// At its own place, whatever the transform.
+    void DrawPicture(const TPicture& picture, float opacity = 1);
+
+    /// The part of the target drawn on since it was last cleared to transparent. Not between begin and end.
+    TPicture DrawnPicture() const;
+    /// A copy of what the target shows so far, also in the middle of a frame; open layers are not in it yet.
+    QImage Snapshot() const;
+
+private:
+    struct TState;
+    std::unique_ptr<TState> FState;
+};
+
+/// A clip for the length of a scope.
+class [[nodiscard]] TClipScope {
+public:
+    TClipScope(TDeviceContext& context, const TRectF& rect) : FContext(context) { context.PushClip(rect); }
+    ~TClipScope() { FContext.PopClip(); }
+    TClipScope(const TClipScope&) = delete;
+    TClipScope& operator=(const TClipScope&) = delete;
+
+private:
+    TDeviceContext& FContext;
+};
+
+/// A layer for the length of a scope. One that is opaque and has no mask costs nothing.
+class [[nodiscard]] TLayerScope {
+public:
+    TLayerScope(TDeviceContext& context, const TLayerOptions& options) : FContext(context) {
+        context.PushLayer(options);
+    }
+    ~TLayerScope() { FContext.PopLayer(); }
+    TLayerScope(const TLayerScope&) = delete;
+    TLayerScope& operator=(const TLayerScope&) = delete;
+
+private:
+    TDeviceContext& FContext;
+};

@@ -1,0 +1,5 @@
+#include "support/UTestMain.h"
+
+int main(int argc, char** argv) {
+    return RunTests(argc, argv, std::make_unique<QGuiApplication, int&, char**>, [] {});
+}

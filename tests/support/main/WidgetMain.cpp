@@ -1,0 +1,9 @@
+#include <QApplication>
+
+#include "foundation/settings/UVApp.h"
+#include "support/UTestMain.h"
+
+int main(int argc, char** argv) {
+    return RunTests(argc, argv, std::make_unique<QApplication, int&, char**>,
+                    [] { VApp().Initialize(TProgram::Editor); });
+}
