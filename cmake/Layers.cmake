@@ -7,6 +7,12 @@ function(clipwright_add_precompiled name)
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
     target_link_libraries(${name} PUBLIC ${ARG_USES})
     target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+
+    # No two builds of a precompiled header are alike, so ccache is told to go by what it is made from instead.
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+    file(TIMESTAMP ${Qt6_CONFIG} qt_build_time UTC)
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+        CONTENT "${ARG_HEADERS} Qt ${Qt6_VERSION} ${qt_build_time} GoogleTest ${GTest_VERSION}\n")
 endfunction()
 
 set(CLIPWRIGHT_CORE_HEADERS
