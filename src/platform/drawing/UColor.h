@@ -50,6 +50,8 @@ struct TColorF {
     bool operator==(const TColorF&) const = default;
 };
 
+constexpr TColorF kTransparent{0, 0, 0, 0};
+
 /// `kNoColor` is transparent whatever the opacity.
 TColorF ToColorF(TColor color, float opacity = 1);
 QColor ToQColor(TColor color, float opacity = 1);

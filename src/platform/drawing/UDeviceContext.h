@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/drawing/UPicture.h"
 #include "platform/drawing/UShape.h"
 
 enum class TInterpolation { Nearest, Linear, Cubic };
@@ -16,15 +17,6 @@ struct TImageOptions {
     TInterpolation Interpolation = TInterpolation::Linear;
     /// The part of the image to draw, in its pixels; all of it by default.
     std::optional<TRectF> Source;
-};
-
-/// Pixels with their place on a target, and transparent all around them: what image effects take and give.
-struct TPicture {
-    QImage Image;
-    /// Where the top-left pixel lies, in the target's pixels.
-    QPoint Origin;
-    /// The target's pixels per logical pixel. Effects take their distances in logical pixels.
-    double PixelRatio = 1;
 };
 
 struct TLayerOptions {
@@ -85,6 +77,11 @@ public:
     TPicture DrawnPicture() const;
     /// A copy of what the target shows so far, also in the middle of a frame; open layers are not in it yet.
     QImage Snapshot() const;
+
+    /// A context with an image of its own, as large as this one's target and kept for the next use.
+    TDeviceContext& Offscreen();
+    /// Frees the offscreen context and the buffers kept for layers. Not between begin and end.
+    void ReleaseBuffers();
 
 private:
     struct TState;
