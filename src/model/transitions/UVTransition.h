@@ -53,7 +53,7 @@ public:
     // The stages of the selected style at `Progress`, to be called only while `Active`.
     void PaintTo(TD2DCanvas& canvas, const TMatrix& view, bool& handled) const;
     void PostPaintTo(TD2DCanvas& canvas, const TMatrix& view) const;
-    void Apply(const TMatrix& view, TPicture& picture) const;
+    void Apply(const TDeviceContext& target, const TMatrix& view, TPicture& picture) const;
     void PaintOverlay(TD2DCanvas& canvas, const TMatrix& view) const;
 
     bool Selected() const { return FSelected; }

@@ -8,6 +8,7 @@
 #include "platform/document/UDocument.h"
 
 class TD2DCanvas;
+class TDeviceContext;
 class TVTransition;
 struct TMatrix;
 struct TPicture;
@@ -43,8 +44,8 @@ public:
     virtual void PaintTo(TD2DCanvas& canvas, const TMatrix& view, float progress, bool& handled);
     /// On the offscreen canvas, after the item.
     virtual void PostPaintTo(TD2DCanvas& canvas, const TMatrix& view, float progress);
-    /// On the offscreen picture, after the effects.
-    virtual void Apply(const TMatrix& view, float progress, TPicture& picture) const;
+    /// On the offscreen picture, after the effects. `target` is where it will be drawn.
+    virtual void Apply(const TDeviceContext& target, const TMatrix& view, float progress, TPicture& picture) const;
     /// On the visible canvas, over the picture.
     virtual void PaintOverlay(TD2DCanvas& canvas, const TMatrix& view, float progress);
 
