@@ -1,0 +1,48 @@
+// Every media file that the editor has open, and the ones it failed to open. It belongs to the main thread.
+#pragma once
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "media/resources/UVResource.h"
+
+class TVResourceCollection {
+public:
+    /// A picture is shared; each load of a video or a sound gives a new resource, as each has a reading position.
+    /// Null for a file of another kind, and for a missing or unreadable one, which is added to `Errors`.
+    TVResource* Load(const QString& fileName);
+    /// The first resource of that file, or null.
+    TVResource* Find(const QString& fileName) const;
+
+    /// In the order of loading.
+    const std::vector<std::unique_ptr<TVResource>>& Items() const { return FItems; }
+    /// Null for an index outside `Items`, such as the -1 of an item without a resource.
+    TVResource* At(int index) const;
+    int IndexOf(const TVResource* resource) const;
+
+    /// Frees every resource that is not marked `DoNotRemove`, and forgets the errors.
+    void Clear();
+    /// Frees a resource that no item uses. Those loaded after it move down by one index.
+    void Remove(const TVResource* resource);
+
+    /// Sorted, and each path once.
+    const QStringList& Errors() const { return FErrors; }
+    /// The message that lists the errors for the user; empty when there are none.
+    QString ErrorsText() const;
+    void ClearErrors() { FErrors.clear(); }
+
+    /// While off, `Load` opens nothing and records nothing.
+    bool Enabled = true;
+    /// What is loaded while this is on survives `Clear`.
+    bool DoNotRemove = false;
+
+private:
+    std::unique_ptr<TVResource> MakeResource(const QString& fileName);
+    void AddError(const QString& fileName);
+
+    std::vector<std::unique_ptr<TVResource>> FItems;
+    QStringList FErrors;
+};
+
+TVResourceCollection& VResourceCollection();

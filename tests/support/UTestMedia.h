@@ -1,0 +1,67 @@
+// Clips and sounds made to order by the ffmpeg command, and that command and ffprobe as witnesses of what a file holds.
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/document/UDocument.h"
+
+/// The rate at which sound is decoded and judged.
+constexpr int kTestSampleRate = 48000;
+
+/// A sine tone, the same on every channel.
+struct TTestSound {
+    double Seconds = 2;
+    double ToneHz = 440;
+    double Amplitude = 0.5;
+    /// When there are any, the sound is silence with a click of a millisecond at each of these seconds.
+    std::vector<double> ClicksAt;
+    int SampleRate = kTestSampleRate;
+    int Channels = 2;
+    /// More output options for ffmpeg.
+    QStringList Options;
+};
+
+/// A video whose frames show their own number, counted from 0, as black and white bars.
+struct TTestClip {
+    double Seconds = 2;
+    int FrameRate = 25;
+    QSize Size{320, 240};
+    /// Lasts as long as the clip.
+    std::optional<TTestSound> Sound;
+    /// More output options for ffmpeg, which win over the defaults.
+    QStringList Options;
+};
+
+// Both make `ScratchPath(name)` in the format of its extension and return that path.
+QString MakeSound(const QString& name, const TTestSound& sound = {});
+/// MP4, MOV and MKV get H.264 with B-frames, WEBM gets VP9, and there is a key frame each second. Where there is sound,
+/// only MP4 and MOV start the picture at exactly 0: the others delay it by the sound codec's lead-in.
+QString MakeClip(const QString& name, const TTestClip& clip = {});
+
+/// The number that a frame of such a clip shows, at any scale, when it fills `area` (by default the whole image).
+/// -1 for any other picture.
+int FrameNumberOf(const QImage& image, QRect area = {});
+
+/// Every frame of the file, as it is stored: none is dropped or repeated.
+std::vector<QImage> DecodeFrames(const QString& fileName);
+std::vector<int> DecodeFrameNumbers(const QString& fileName);
+/// One channel of the file's sound, at `kTestSampleRate`.
+std::vector<float> DecodeSound(const QString& fileName, int channel = 0);
+
+std::vector<float> LeftChannel(std::span<const float> stereo);
+/// The greatest magnitude.
+float Loudness(std::span<const float> samples);
+/// The sample at which each click begins.
+std::vector<int> FindClicks(std::span<const float> samples);
+/// The amplitude of the sine of that frequency in the samples.
+float ToneAmplitude(std::span<const float> samples, double hz, int sampleRate = kTestSampleRate);
+
+/// ffprobe's fields of the container: "format_name", "duration" and so on. Throws for a file that it cannot read.
+TDocument ProbeFormat(const QString& fileName);
+/// Its fields of the first "video" or "audio" stream, "nb_read_packets" among them; empty when there is none.
+TDocument ProbeStream(const QString& fileName, const QString& type);
+double ProbeSeconds(const QString& fileName);
