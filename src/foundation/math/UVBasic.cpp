@@ -4,6 +4,15 @@
 
 #include "foundation/math/UUtilsTrigonometry.h"
 
+void TVBasic::SetTranslation(TPointF point) {
+    TranslateX = point.X;
+    TranslateY = point.Y;
+}
+
+TMatrix TVBasic::Matrix() const {
+    return TMatrix::Scale(Scale, Scale) * TMatrix::Rotation(RotationZ) * TMatrix::Translation(Translation());
+}
+
 void TVBasic::Open(const TDocument& doc) {
     TranslateX = doc["TranslateX"].ToSingle();
     TranslateY = doc["TranslateY"].ToSingle();

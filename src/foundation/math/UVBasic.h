@@ -3,6 +3,7 @@
 
 #include "foundation/math/UUtilsEase.h"
 #include "platform/document/UDocument.h"
+#include "platform/drawing/UGeometry.h"
 
 /// No value is clamped or normalised on being stored.
 struct TVBasic {
@@ -15,6 +16,11 @@ struct TVBasic {
     float Opacity = 1;
 
     void Init() { *this = {}; }
+
+    TPointF Translation() const { return {TranslateX, TranslateY}; }
+    void SetTranslation(TPointF point);
+    /// Scales and turns about the origin, then translates.
+    TMatrix Matrix() const;
 
     /// An absent key reads as 0, also for the scale and the opacity.
     void Open(const TDocument& doc);
