@@ -23,9 +23,9 @@ public:
     static QString RootValue() { return "%root%"; }
 
     /// From a real path to its stored form.
-    QString ReplaceSave(const QString& path) const;
+    QString ReplaceSave(QString path) const;
     /// From a stored path to the real one, also when it was stored with backslashes or in another case.
-    QString ReplaceOpen(const QString& path) const;
+    QString ReplaceOpen(QString path) const;
 
     // Change these through a `TScopedValue`. The hooks see the path before the macros do.
     TPathMacros Macros = TPathMacros::All;

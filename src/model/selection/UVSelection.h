@@ -1,19 +1,18 @@
-// What is selected in one group. Nobody writes the lists: they follow `messageUpdateSelection` on the bus.
+// What is selected in one group. The lists follow the selected flags of its items, transitions and actions.
 #pragma once
 
 #include <QString>
-#include <memory>
 #include <vector>
 
 class TVAction;
 class TVGroup;
 class TVMedia;
+class TVSender;
 class TVTransition;
 
 class TVSelection {
 public:
-    explicit TVSelection(TVGroup& group);
-    ~TVSelection();
+    explicit TVSelection(TVGroup& group) : FGroup(group) {}
     TVSelection(const TVSelection&) = delete;
     TVSelection& operator=(const TVSelection&) = delete;
 
@@ -26,6 +25,9 @@ public:
     TVMedia* Media() const;
     TVTransition* Transition() const;
     TVAction* Action() const;
+
+    /// For `TVMedia::AnnounceSelection` alone: lists or drops the sender, whose selected flag has changed.
+    void Update(const TVSender& sender);
 
     /// Orders `Medias` by start time.
     void Sort();
@@ -40,12 +42,9 @@ public:
     const QString& LastError() const { return FLastError; }
 
 private:
-    class TRouter;
-
     TVGroup& FGroup;
     std::vector<TVMedia*> FMedias;
     std::vector<TVTransition*> FTransitions;
     std::vector<TVAction*> FActions;
     QString FLastError;
-    std::shared_ptr<TRouter> FRouter;
 };

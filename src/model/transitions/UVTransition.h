@@ -5,20 +5,18 @@
 
 #include "foundation/math/UUtilsEase.h"
 #include "model/transitions/UVTransitionStyleCollection.h"
+#include "platform/base/UObserver.h"
 
 class TVHandle;
 class TVHandleCollection;
 class TVVisualContent;
 struct TRectF;
 
-class TVTransition {
+class TVTransition : public TObservable {
 public:
     /// Half a second of the "Default" style, easing in on the way in and out on the way out.
     TVTransition(TVVisualContent& media, TVTransitionDirection direction);
-    /// Deselects itself, which asks `media` for its group.
-    ~TVTransition();
-    TVTransition(const TVTransition&) = delete;
-    TVTransition& operator=(const TVTransition&) = delete;
+    ~TVTransition() override;
 
     TVVisualContent& Media() const { return FMedia; }
     TVTransitionDirection Direction() const { return FDirection; }
@@ -43,8 +41,8 @@ public:
     void Refresh() { FCollection.Refresh(); }
 
     // The span in the time of the item's group.
-    float GroupA() const;
-    float GroupB() const;
+    float AbsoluteA() const;
+    float AbsoluteB() const;
     /// Whether transitions are being rendered and the group's playhead lies in the span, ends included.
     bool Active() const;
     /// Rises from 0 to 1 on the way in, and falls from 1 to 0 on the way out.

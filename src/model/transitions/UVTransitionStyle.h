@@ -12,6 +12,7 @@ class TDeviceContext;
 class TVTransition;
 struct TMatrix;
 struct TPicture;
+struct TPointF;
 
 /// On its own this is the "Default" style, which hands the drawing to its item through `OnPaintTo`.
 class TVTransitionStyle {
@@ -54,6 +55,10 @@ public:
 
     TPaintTo OnPaintTo;
     TPostPaintTo OnPostPaintTo;
+
+protected:
+    /// Where the origin of the item lies in the view.
+    TPointF ItemOrigin(const TMatrix& view) const;
 
 private:
     TVTransition& FTransition;
