@@ -28,8 +28,7 @@ void TD2DCanvas::SetGradientBrush(TColor color, float startOpacity, float endOpa
 }
 
 void TD2DCanvas::SetGradientBrushShades(TColor color, int startLuma, int endLuma, float opacity) {
-    const auto shade = [color](int luma) { return luma == 0 ? color : AdjustLuma(color, luma); };
-    SetGradientBrush(shade(startLuma), shade(endLuma), opacity, opacity);
+    SetGradientBrush(AdjustLuma(color, startLuma), AdjustLuma(color, endLuma), opacity, opacity);
 }
 
 void TD2DCanvas::SetGradientBrushPoints(TPointF startPoint, TPointF endPoint) {

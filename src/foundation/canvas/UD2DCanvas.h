@@ -45,7 +45,7 @@ public:
     /// What was drawn into the `BitmapRenderTarget`.
     TPicture Bitmap() { return BitmapRenderTarget().DrawnPicture(); }
 
-    /// Drops what is kept only for speed. Not between begin and end.
+    /// Drops what is kept only for speed.
     void Refresh() { FDeviceContext->ReleaseBuffers(); }
     void SetTarget(QImage* bitmap) { FDeviceContext->SetTarget(bitmap); }
     void BeginDraw() { FDeviceContext->BeginDraw(); }

@@ -42,7 +42,7 @@ public:
     TSizeF Size() const;
     double PixelRatio() const;
 
-    /// Starts a frame with the identity transform and no clip.
+    /// Starts a frame with the identity transform and no clip. Outside a frame nothing is drawn.
     void BeginDraw();
     /// Pops what was left pushed.
     void EndDraw();
@@ -53,7 +53,7 @@ public:
     bool Antialias() const;
     void SetAntialias(bool antialias);
 
-    /// Clips to the axis-aligned bounds of `rect` under the current transform. Clips and layers nest.
+    /// Clips to the pixels nearest the bounds of `rect` under the current transform. Clips and layers nest.
     void PushClip(const TRectF& rect);
     void PopClip();
     /// What is drawn until the pop is composited as one picture.
@@ -74,13 +74,14 @@ public:
     void DrawPicture(const TPicture& picture, float opacity = 1);
 
     /// The part of the target drawn on since it was last cleared to transparent. Not between begin and end.
+    /// It shares the pixels of the context's own image: one that is held into the next frame costs a copy of them all.
     TPicture DrawnPicture() const;
     /// A copy of what the target shows so far, also in the middle of a frame; open layers are not in it yet.
     QImage Snapshot() const;
 
     /// A context with an image of its own, as large as this one's target and kept for the next use.
     TDeviceContext& Offscreen();
-    /// Frees the offscreen context and the buffers kept for layers. Not between begin and end.
+    /// Frees the offscreen context and the buffers kept for layers. In the middle of a frame they stay.
     void ReleaseBuffers();
 
 private:

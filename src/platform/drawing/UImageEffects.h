@@ -16,7 +16,7 @@ enum class TBlurAxis { Horizontal, Vertical };
 /// The picture over its `Shadow`.
 [[nodiscard]] TPicture DropShadow(const TPicture& picture, const TColorF& color, float deviation, TPointF offset);
 
-/// Makes the colours near `key` transparent: at a `tolerance` of 0 only the key itself, at 1 all of them.
+/// Makes transparent the colours no further from `key` than `tolerance`, in a colour cube whose sides are 1 long.
 [[nodiscard]] TPicture ChromaKey(const TPicture& picture, TColor key, float tolerance);
 /// From -1 to 1. A positive value lifts black to that level; a negative one sinks the levels below its size to black.
 [[nodiscard]] TPicture AdjustBrightness(const TPicture& picture, float brightness);

@@ -21,3 +21,10 @@ void SaveImage(const QString& fileName, const QImage& image);
 
 /// Cubic when enlarging; a reduction takes in every source pixel.
 QImage ScaleImage(const QImage& image, QSize size);
+
+/// Both give a null image for an empty size, and throw `std::bad_alloc` for one too large.
+QImage UninitializedImage(QSize size, QImage::Format format = kImageFormat);
+QImage TransparentImage(QSize size);
+
+/// `part` of `image`, which it lies in, sharing the pixels until either is written to. Its rows are not contiguous.
+QImage SubImage(const QImage& image, const QRect& part);

@@ -45,7 +45,7 @@ struct TTriangle {
 enum class TSweep { Clockwise, CounterClockwise };
 enum class TArcSize { Small, Large };
 
-/// Any number of open or closed figures, filled by the even-odd rule unless made from a path that says otherwise.
+/// Any number of open or closed figures, filled by the even-odd rule unless told otherwise.
 class TShape {
 public:
     TShape() = default;
@@ -63,6 +63,8 @@ public:
     TShape& Close();
     /// Appends the figures of `shape`; where they overlap these, the fill has a hole.
     TShape& Add(const TShape& shape);
+    /// Fills by the non-zero rule: an outline that crosses itself leaves no hole.
+    TShape& UseWindingFill();
 
     [[nodiscard]] TShape Transformed(const TMatrix& matrix) const;
     /// One outline around both, its curves as smooth as those it was made from.

@@ -1,0 +1,248 @@
+#include "platform/drawing/UDeviceContext.h"
+
+#include <QRawFont>
+
+#include "platform/base/UNumbers.h"
+#include "platform/drawing/UImaging.h"
+#include "platform/drawing/pixels/UPixels.h"
+#include "platform/drawing/raster/UImageDrawing.h"
+#include "platform/drawing/raster/ULayerStack.h"
+#include "platform/drawing/raster/UOutlines.h"
+
+namespace {
+
+// Qt keeps glyph positions in 26 bits.
+constexpr double kMaxTextExtent = 1 << 24;
+
+QBrush ToBrush(const TLinearGradient& paint) {
+    if (!IsFinite(QRectF(paint.Start.ToQt(), paint.End.ToQt()))) return {};
+    QLinearGradient gradient(paint.Start.ToQt(), paint.End.ToQt());
+    gradient.setInterpolationMode(QGradient::ComponentInterpolation);
+    gradient.setStops({{0, paint.StartColor.ToQt()}, {1, paint.EndColor.ToQt()}});
+    return gradient;
+}
+
+QBrush ToBrush(const TPaint& paint, const TMatrix& toPixels) {
+    if (const auto* color = std::get_if<TColorF>(&paint)) return color->ToQt();
+    const auto* tiles = std::get_if<TTiledImage>(&paint);
+    QBrush brush = tiles ? QBrush(tiles->Image) : ToBrush(std::get<TLinearGradient>(paint));
+    brush.setTransform(toPixels.ToQt());
+    return brush;
+}
+
+bool HasWholeEdges(const QRectF& rect) {
+    return IsWhole(rect.left()) && IsWhole(rect.top()) && IsWhole(rect.right()) && IsWhole(rect.bottom());
+}
+
+/// Generous, since asking the font for each glyph's box would cost as much as drawing it.
+QRectF InkBounds(const QGlyphRun& run) {
+    const QRawFont font = run.rawFont();
+    const double em = font.pixelSize();
+    return QPolygonF(run.positions()).boundingRect().adjusted(-em, -2 * em, std::max(font.maxCharWidth(), em) + em, em);
+}
+
+}  // namespace
+
+struct TDeviceContext::TState {
+    QImage OwnImage;
+    QImage* Target = &OwnImage;
+    /// The part of the target that is not blank, between frames.
+    QRect Drawn;
+    bool Drawing = false;
+    TMatrix Transform;
+    bool Antialias = true;
+    TLayerStack Layers;
+    std::unique_ptr<TDeviceContext> Offscreen;
+
+    bool OwnsTarget() const { return Target == &OwnImage; }
+
+    TMatrix ToPixels() const {
+        const double ratio = Target->devicePixelRatio();
+        return Transform * TMatrix{ratio, 0, 0, ratio, 0, 0};
+    }
+
+    /// The visible pixels around `rect`.
+    QRect VisiblePixels(const QRectF& rect) const {
+        return TouchedPixels(ToPixels().ToQt().mapRect(rect), Layers.Clip());
+    }
+
+    void FillInPixels(const QPainterPath& path, const TPaint& paint) {
+        Layers.Top().Fill(path, ToBrush(paint, ToPixels()), Layers.Clip(), Antialias);
+    }
+};
+
+TDeviceContext::TDeviceContext() : FState(std::make_unique<TState>()) {}
+
+TDeviceContext::TDeviceContext(QSize pixelSize, double pixelRatio) : TDeviceContext() {
+    FState->OwnImage = TransparentImage(pixelSize);
+    FState->OwnImage.setDevicePixelRatio(pixelRatio);
+}
+
+TDeviceContext::~TDeviceContext() = default;
+
+void TDeviceContext::SetTarget(QImage* target) {
+    FState->OwnImage = {};
+    FState->Target = target ? target : &FState->OwnImage;
+    FState->Drawn = Target().rect();
+}
+
+const QImage& TDeviceContext::Target() const {
+    return *FState->Target;
+}
+
+TSizeF TDeviceContext::Size() const {
+    return TPicture::From(Target()).Bounds().Size();
+}
+
+double TDeviceContext::PixelRatio() const {
+    return Target().devicePixelRatio();
+}
+
+void TDeviceContext::BeginDraw() {
+    // The caller may have drawn on its own image since, and an exception may have cut the last frame short.
+    const bool drawnIsKnown = FState->OwnsTarget() && !FState->Drawing;
+    FState->Layers.Begin(*FState->Target, drawnIsKnown ? FState->Drawn : Target().rect());
+    FState->Drawing = true;
+    FState->Transform = {};
+}
+
+void TDeviceContext::EndDraw() {
+    if (std::exchange(FState->Drawing, false)) FState->Drawn = FState->Layers.End();
+}
+
+const TMatrix& TDeviceContext::Transform() const {
+    return FState->Transform;
+}
+
+void TDeviceContext::SetTransform(const TMatrix& transform) {
+    FState->Transform = transform;
+}
+
+bool TDeviceContext::Antialias() const {
+    return FState->Antialias;
+}
+
+void TDeviceContext::SetAntialias(bool antialias) {
+    FState->Antialias = antialias;
+}
+
+void TDeviceContext::PushClip(const TRectF& rect) {
+    const QRectF bounds = FState->ToPixels().MapBounds(rect).ToQt();
+    FState->Layers.PushClip(rect.IsEmpty() ? QRect() : NearestPixels(bounds, FState->Layers.Clip()));
+}
+
+void TDeviceContext::PopClip() {
+    FState->Layers.Pop();
+}
+
+void TDeviceContext::PushLayer(const TLayerOptions& options) {
+    std::optional<QPainterPath> mask;
+    if (options.Mask) mask = MapPath(options.Mask->Path(), FState->ToPixels());
+    FState->Layers.PushLayer(options.Opacity, std::move(mask));
+}
+
+void TDeviceContext::PopLayer() {
+    FState->Layers.Pop();
+}
+
+void TDeviceContext::Clear(const TColorF& color) {
+    FState->Layers.Top().Clear(FState->Layers.Clip(), color.ToQt());
+}
+
+void TDeviceContext::Fill(const TShape& shape, const TPaint& paint) {
+    if (FState->VisiblePixels(shape.Path().controlPointRect()).isEmpty()) return;
+    FState->FillInPixels(MapPath(shape.Path(), FState->ToPixels()), paint);
+}
+
+void TDeviceContext::FillRectangle(const TRectF& rect, const TPaint& paint) {
+    const TMatrix toPixels = FState->ToPixels();
+    const QRectF bounds = toPixels.MapBounds(rect).ToQt();
+    if (!toPixels.IsAxisAligned() || !HasWholeEdges(bounds)) return Fill(rect, paint);
+
+    const QRect clip = FState->Layers.Clip();
+    const QRect area = NearestPixels(bounds, clip);
+    if (!area.isEmpty()) FState->Layers.Top().Painter(area, clip).fillRect(area, ToBrush(paint, toPixels));
+}
+
+void TDeviceContext::FillMesh(std::span<const TTriangle> mesh, const TPaint& paint) {
+    FState->FillInPixels(MeshOutline(mesh, FState->ToPixels(), FState->Layers.Clip(), Antialias()), paint);
+}
+
+void TDeviceContext::Stroke(const TShape& shape, const TPaint& paint, const TStroke& stroke) {
+    const double reach = StrokeReach(stroke);
+    const QRect visible = FState->VisiblePixels(shape.Path().controlPointRect().adjusted(-reach, -reach, reach, reach));
+    const std::optional<TMatrix> fromPixels = FState->ToPixels().Inverted();
+    if (visible.isEmpty() || !fromPixels) return;
+    Fill(TShape(StrokeOutline(shape.Path(), stroke, fromPixels->ToQt().mapRect(QRectF(visible)))), paint);
+}
+
+void TDeviceContext::DrawLine(TPointF from, TPointF to, const TPaint& paint, const TStroke& stroke) {
+    if (!(stroke.Width > 0) || !IsFinite(QRectF(from.ToQt(), to.ToQt()))) return;
+    // Rulers and grids are made of these, and they are just rectangles.
+    if (stroke.Dash == TDashStyle::Solid && stroke.Cap == TLineCap::Flat && (from.X == to.X || from.Y == to.Y)) {
+        const TRectF line{from.X, from.Y, to.X, to.Y};
+        const float half = stroke.Width / 2;
+        return FillRectangle(from.X == to.X ? line.Inflated(half, 0) : line.Inflated(0, half), paint);
+    }
+    Stroke(TShape().MoveTo(from).LineTo(to), paint, stroke);
+}
+
+void TDeviceContext::DrawGlyphRun(TPointF origin, const QGlyphRun& run, const TColorF& color) {
+    if (run.isEmpty() || !run.rawFont().isValid()) return;
+    const TMatrix toPixels = TMatrix::Translation(origin) * FState->ToPixels();
+    const QRectF bounds = toPixels.ToQt().mapRect(InkBounds(run)).adjusted(-1, -1, 1, 1);
+    const QRect clip = FState->Layers.Clip();
+    const QRect area = TouchedPixels(bounds, clip);
+    if (area.isEmpty() || !toPixels.Inverted() || std::max(bounds.width(), bounds.height()) > kMaxTextExtent) return;
+
+    QPainter& painter = FState->Layers.Top().Painter(area, area);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(color.ToQt());
+    painter.setTransform(toPixels.ToQt());
+    painter.drawGlyphRun({}, run);
+    painter.resetTransform();
+}
+
+void TDeviceContext::DrawImage(const QImage& image, const TRectF& destination, const TImageOptions& options) {
+    const QRectF source = options.Source ? options.Source->ToQt() : QRectF(image.rect());
+    if (source.isEmpty() || !IsFinite(source) || !(options.Opacity > 0)) return;
+    const TMatrix toPixels =
+        TMatrix::Translation(-source.x(), -source.y()) *
+        TMatrix::Scale(destination.Width() / source.width(), destination.Height() / source.height()) *
+        TMatrix::Translation(destination.TopLeft()) * FState->ToPixels();
+    DrawImageOn(FState->Layers.Top(), FState->Layers.Clip(), image,
+                {source & QRectF(image.rect()), toPixels, options.Interpolation, std::min(options.Opacity, 1.0f)});
+}
+
+void TDeviceContext::DrawPicture(const TPicture& picture, float opacity) {
+    if (!(opacity > 0)) return;
+    const double scale = PixelRatio() / picture.PixelRatio;
+    const TMatrix toPixels =
+        TMatrix::Translation(picture.Origin.x(), picture.Origin.y()) * TMatrix::Scale(scale, scale);
+    DrawImageOn(FState->Layers.Top(), FState->Layers.Clip(), picture.Image,
+                {picture.Image.rect(), toPixels, TInterpolation::Linear, std::min(opacity, 1.0f)});
+}
+
+TPicture TDeviceContext::DrawnPicture() const {
+    const QRect drawn = FState->Drawn & Target().rect();
+    if (drawn.isEmpty()) return {.PixelRatio = PixelRatio()};
+    // The caller's image may stand on memory that sharing would not keep alive.
+    return {FState->OwnsTarget() ? SubImage(Target(), drawn) : Target().copy(drawn), drawn.topLeft(), PixelRatio()};
+}
+
+QImage TDeviceContext::Snapshot() const {
+    return Target().copy();
+}
+
+TDeviceContext& TDeviceContext::Offscreen() {
+    std::unique_ptr<TDeviceContext>& offscreen = FState->Offscreen;
+    if (!offscreen || offscreen->Target().size() != Target().size() || offscreen->PixelRatio() != PixelRatio())
+        offscreen = std::make_unique<TDeviceContext>(Target().size(), PixelRatio());
+    return *offscreen;
+}
+
+void TDeviceContext::ReleaseBuffers() {
+    if (FState->Drawing) return;
+    FState->Offscreen.reset();
+    FState->Layers.ReleaseBuffers();
+}
