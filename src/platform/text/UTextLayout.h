@@ -53,6 +53,8 @@ public:
     std::vector<TTextLine> Lines() const;
     /// In the order of the text.
     std::vector<TTextCluster> Clusters() const;
+    /// Where the text alignment puts the left edge of something `width` wide.
+    float AlignedLeft(float width) const;
 
     /// The cluster that holds `position`. From the end of the text on, an empty one where the next letter would go.
     TTextCluster ClusterAt(int position) const;
@@ -72,7 +74,6 @@ public:
 private:
     std::shared_ptr<const TShapedText> Shaped() const;
     std::vector<TTextLine> PlaceLines(const TShapedText& shaped) const;
-    float AlignedLeft(float width) const;
     float AlignedTop(float height) const;
     void SetRuns(const std::vector<TFormatRun>& runs);
 
