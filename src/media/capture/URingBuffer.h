@@ -1,0 +1,46 @@
+// A first-in first-out buffer of bytes with a fixed capacity, which carries sound from a capture to an encoder.
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+#include <vector>
+
+/// Eight seconds of 16-bit stereo sound at 48 kHz.
+constexpr int kCaptureBufferSize = 1'536'000;
+
+class TRingBuffer {
+public:
+    explicit TRingBuffer(int buffSize) : FMemory(buffSize) {}
+    virtual ~TRingBuffer() = default;
+
+    virtual int CanReadCount() const { return FCanReadCount; }
+    int CanWriteCount() const { return Size() - CanReadCount(); }
+
+    virtual void Reset();
+    /// The number of bytes stored. What does not fit is dropped; nothing that waits is overwritten.
+    virtual int Write(const void* buffer, int count);
+    /// The number of bytes copied: at most those that wait.
+    virtual int Read(void* buffer, int count);
+
+private:
+    int Size() const { return static_cast<int>(FMemory.size()); }
+
+    std::vector<std::byte> FMemory;
+    int FReadPosition = 0;
+    int FWritePosition = 0;
+    int FCanReadCount = 0;
+};
+
+/// The ring buffer that threads may share.
+class TRingBufferThread : public TRingBuffer {
+public:
+    using TRingBuffer::TRingBuffer;
+
+    int CanReadCount() const override;
+    void Reset() override;
+    int Write(const void* buffer, int count) override;
+    int Read(void* buffer, int count) override;
+
+private:
+    mutable std::mutex FMutex;
+};
