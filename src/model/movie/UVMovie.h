@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -86,7 +85,6 @@ private:
     void Clear();
     void Read(const TDocument& doc, bool loadResources);
     TDocument Write() const;
-    bool Attempt(const std::function<void()>& operation);
     void Change(int& field, int value);
 
     std::unique_ptr<TVGroup> FRoot;

@@ -71,6 +71,7 @@ public:
     float CloneDuration = 0;
 
 private:
+    bool IsIn() const { return FDirection == directionIn; }
     void MakeTimelineHandles();
     void ResizeSelectionTo(float time) const;
     float MaxDuration() const;

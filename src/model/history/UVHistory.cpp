@@ -1,0 +1,94 @@
+#include "model/history/UVHistory.h"
+
+#include "foundation/bus/UUtilsBroadcast.h"
+#include "model/groups/UVGroup.h"
+#include "model/movie/UVEnvironmentVariables.h"
+#include "model/movie/UVMovie.h"
+#include "platform/base/UNumbers.h"
+#include "platform/base/UProcessWide.h"
+#include "platform/base/UScope.h"
+#include "platform/document/UJson.h"
+
+namespace {
+
+// Every click on an item takes a snapshot.
+constexpr int kFastestCompression = 1;
+
+QByteArray TakeSnapshot() {
+    const TScopedValue realPaths(VEnvironmentVariables().Macros, TPathMacros::None);
+    QByteArray snapshot = qCompress(ToJson(VMovie().Root().Save()), kFastestCompression);
+    snapshot.squeeze();
+    return snapshot;
+}
+
+void ShowSnapshot(const QByteArray& snapshot) {
+    const TDocument doc = ParseJson(qUncompress(snapshot));
+    const TScopedValue realPaths(VEnvironmentVariables().Macros, TPathMacros::None);
+    TVGroup& root = VMovie().Root();
+    root.Clear();
+    root.Bookmarks().Init();
+    root.Open(doc, false);
+}
+
+}  // namespace
+
+TVHistory& VHistory() {
+    return ProcessWide<TVHistory>(TTeardown::Editing);
+}
+
+bool TVHistory::CanUndo() const {
+    // The newest snapshot was taken before an edit, so it is a step back by itself.
+    return FItemIndex > 0 || Count() == 1;
+}
+
+void TVHistory::Clear() {
+    *this = {};
+    Broadcast(messageHistoryReset);
+}
+
+void TVHistory::Push() {
+    VMovie().SetModified();
+    Store(TakeSnapshot());
+}
+
+void TVHistory::PushIfEdited() {
+    if (const TSnapshot display = TakeSnapshot(); display != FUnedited) Store(display);
+}
+
+void TVHistory::Store(const TSnapshot& display) {
+    const bool edited = display != FUnedited;
+    if (!edited && !CanRedo()) return;
+
+    FItems.resize(FItemIndex + 1);
+    if (edited) {
+        FItems.push_back(FUnedited = display);
+        if (Count() > kMax) FItems.pop_front();
+        FItemIndex = Count() - 1;
+    }
+    Broadcast(messageHistoryPush);
+}
+
+void TVHistory::Undo() {
+    if (!CanUndo()) return;
+    PushIfEdited();
+    Restore(FItemIndex - 1);
+}
+
+void TVHistory::Redo() {
+    Restore(FItemIndex + 1);
+}
+
+void TVHistory::SetItemIndex(int index) {
+    index = Clamp(index, 0, Count() - 1);
+    if (index != FItemIndex) Restore(index);
+}
+
+void TVHistory::Restore(int index) {
+    if (index < 0 || index >= Count()) return;
+
+    ShowSnapshot(FItems[index]);
+    FItemIndex = index;
+    FUnedited = TakeSnapshot();
+    VMovie().SetModified();
+    Broadcast(messageHistoryRestore);
+}

@@ -1,0 +1,123 @@
+#include "model/packages/UZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include "platform/base/UFiles.h"
+#include "platform/base/UHandle.h"
+
+namespace {
+
+// Media files are compressed already: the highest level takes much longer and gains next to nothing.
+constexpr zip_uint32_t kDeflateLevel = 1;
+constexpr qsizetype kCopyBlockSize = 1 << 20;
+
+using TArchive = THandle<zip_t, zip_discard>;
+using TArchiveFile = THandle<zip_file_t, zip_fclose>;
+using TSource = THandle<zip_source_t, zip_source_free>;
+
+[[noreturn]] void Fail(const char* verb, const QString& name, const QString& reason) {
+    throw EZipError(QString("Cannot %1 \"%2\". %3").arg(verb, name, reason));
+}
+
+TArchive OpenArchive(const QString& fileName, int flags, const char* verb) {
+    int code = 0;
+    TArchive archive(zip_open(QFile::encodeName(fileName).constData(), flags, &code));
+    if (archive) return archive;
+
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    Fail(verb, fileName, reason);
+}
+
+TSource MakeSource(zip_t* archive, const TZipEntry& entry) {
+    if (const auto* bytes = std::get_if<QByteArray>(&entry.Content)) {
+        return TSource(zip_source_buffer(archive, bytes->constData(), bytes->size(), 0));
+    }
+    // The library reads its sources only while closing, and cannot say then which one has failed.
+    QFile file(std::get<QString>(entry.Content));
+    if (!file.open(QIODevice::ReadOnly)) Fail("open file", file.fileName(), file.errorString());
+    return TSource(zip_source_file(archive, QFile::encodeName(file.fileName()).constData(), 0, 0));
+}
+
+void AddEntry(zip_t* archive, const TZipEntry& entry) {
+    TSource source = MakeSource(archive, entry);
+    const zip_int64_t index =
+        source ? zip_file_add(archive, entry.Name.toUtf8().constData(), source.get(), ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) Fail("pack", entry.Name, zip_strerror(archive));
+    std::ignore = source.release();  // The archive owns it now.
+    if (zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, kDeflateLevel) < 0) {
+        Fail("pack", entry.Name, zip_strerror(archive));
+    }
+}
+
+bool IsLink(zip_t* archive, zip_uint64_t index) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    zip_file_get_external_attributes(archive, index, 0, &system, &attributes);
+    return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
+}
+
+/// By the rules of any system: stored paths are also tried with "\" as a separator.
+bool LeadsOutside(const QString& name) {
+    static const QRegularExpression rootOrParent(R"(^([A-Za-z]:)?[/\\]|(^|[/\\])\.\.([/\\]|$))");
+    return name.contains(rootOrParent);
+}
+
+QStringList CheckedNames(zip_t* archive, const QString& fileName) {
+    QStringList names;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
+        const QString name = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
+        if (name.isEmpty() || LeadsOutside(name) || IsLink(archive, index)) {
+            Fail("unpack", fileName, QString("The entry \"%1\" is not a file inside the package.").arg(name));
+        }
+        names.append(name);
+    }
+    return names;
+}
+
+void ExtractFile(zip_t* archive, zip_uint64_t index, const QString& path) {
+    const TArchiveFile source(zip_fopen_index(archive, index, 0));
+    if (!source) Fail("unpack", path, zip_strerror(archive));
+    QFile target(path);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) Fail("create file", path, target.errorString());
+
+    QByteArray block(kCopyBlockSize, Qt::Uninitialized);
+    while (const zip_int64_t size = zip_fread(source.get(), block.data(), block.size())) {
+        if (size < 0) Fail("unpack", path, zip_file_strerror(source.get()));
+        if (target.write(block.constData(), size) != size) Fail("create file", path, target.errorString());
+    }
+}
+
+}  // namespace
+
+void WriteZipArchive(const QString& fileName, const std::vector<TZipEntry>& entries) {
+    // Nothing touches the disk before the close, which writes a temporary and renames it over the file.
+    TArchive archive = OpenArchive(fileName, ZIP_CREATE | ZIP_TRUNCATE, "create file");
+    for (const TZipEntry& entry : entries) AddEntry(archive.get(), entry);
+    if (zip_close(archive.get()) < 0) Fail("create file", fileName, zip_strerror(archive.get()));
+    std::ignore = archive.release();  // Closing has freed it.
+}
+
+void ExtractZipArchive(const QString& fileName, const QString& folder) {
+    const TArchive archive = OpenArchive(fileName, ZIP_RDONLY, "open file");
+    const QStringList names = CheckedNames(archive.get(), fileName);
+    try {
+        CreateFolder(folder);
+        for (qsizetype index = 0; index < names.size(); ++index) {
+            const QString path = WithTrailingSlash(folder) + names[index];
+            CreateFolder(QFileInfo(path).path());
+            if (!path.endsWith('/')) ExtractFile(archive.get(), index, path);
+        }
+    } catch (...) {
+        QDir(folder).removeRecursively();
+        throw;
+    }
+}
