@@ -78,6 +78,8 @@ protected:
 
     /// `Color()`, with its luminance shifted by `contrast` while the pointer is over the control.
     TColor HoverColor(int contrast) const;
+    /// `color` for a text or a stroke, but silver while the control is disabled.
+    TColor InkColor(TColor color) const { return isEnabled() ? color : kSilver; }
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -37,8 +37,12 @@ QFont MakeFont(const QString& family, int pixelSize, int weight, bool italic) {
     font.setItalic(italic);
     // Crisp stems at small sizes, with the widths the font was designed with.
     font.setHintingPreference(QFont::PreferVerticalHinting);
-    // The icons sit on ASCII letters: a borrowed glyph would show as that letter.
-    if (IsIconFamily(family)) font.setStyleStrategy(QFont::NoFontMerging);
+    if (IsIconFamily(family)) {
+        // The icons sit on ASCII letters: a borrowed glyph would show as that letter, and hinting would bend the
+        // pictures towards the letters' heights.
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoSubpixelAntialias));
+        font.setHintingPreference(QFont::PreferNoHinting);
+    }
     return font;
 }
 
