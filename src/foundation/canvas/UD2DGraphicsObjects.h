@@ -51,6 +51,7 @@ struct TD2DFont {
     int Height = -11;
     TFontStyles Style;
 
+    TColorF Ink() const { return ToColorF(Color, Opacity); }
     /// In points.
     int Size() const;
     void SetSize(int size);

@@ -135,6 +135,10 @@ void TDeviceContext::PopClip() {
     FState->Layers.Pop();
 }
 
+bool TDeviceContext::IsClipEmpty() const {
+    return FState->Layers.Clip().isEmpty();
+}
+
 void TDeviceContext::PushLayer(const TLayerOptions& options) {
     std::optional<QPainterPath> mask;
     if (options.Mask) mask = MapPath(options.Mask->Path(), FState->ToPixels());

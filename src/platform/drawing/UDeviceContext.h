@@ -56,6 +56,8 @@ public:
     /// Clips to the pixels nearest the bounds of `rect` under the current transform. Clips and layers nest.
     void PushClip(const TRectF& rect);
     void PopClip();
+    /// Whether nothing drawn now could show, so that costly preparations can be skipped.
+    bool IsClipEmpty() const;
     /// What is drawn until the pop is composited as one picture.
     void PushLayer(const TLayerOptions& options);
     void PopLayer();

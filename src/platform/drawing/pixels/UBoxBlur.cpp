@@ -144,6 +144,8 @@ TPicture BoxBlur(const TPicture& picture, double deviation, TBlurAxis axis) {
     const QPoint spread = (horizontal ? QPoint(1, 0) : QPoint(0, 1)) * (kPasses * box.Reach());
     QImage blurred = UninitializedImage(source.size() + 2 * QSize(spread.x(), spread.y()), source.format());
 
+    // Strips of columns cross every page of the new image, and threads that fault in the same pages stall each other.
+    if (!horizontal) blurred.fill(0);
     const TPixelRows rows(blurred);
     const int length = horizontal ? source.width() : source.height();
     const int lines = horizontal ? source.height() : source.width();
