@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "media/recording/URecordInfo.h"
 #include "platform/base/UFiles.h"
 
 namespace {
@@ -50,7 +51,7 @@ bool IsLibraryFile(const QString& fileName) {
 }
 
 bool IsRecordInfoFile(const QString& fileName) {
-    return QFileInfo(fileName).fileName().toLower() == "record.info";
+    return QFileInfo(fileName).fileName().toLower() == kRecordInfoFileName;
 }
 
 QString CursorsFileName(const QString& videoFileName) {
