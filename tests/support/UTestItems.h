@@ -27,5 +27,8 @@ TTestBox& AddBox(TVGroup& group, float a = 0, float b = 1000, float y = 0);
 /// Appends a linear action that moves the item's origin to `target`.
 TVAction& AddMove(TVActionContent& item, float a, float b, TPointF target);
 
+/// What `paint` draws on white.
+QImage Painted(QSize size, const std::function<void(TD2DCanvas&)>& paint);
+
 /// The group's children at its playhead, on white, with the origin at the centre of the image.
 QImage PaintGroup(TVGroup& group, QSize size = {400, 300});

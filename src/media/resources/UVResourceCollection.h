@@ -30,6 +30,7 @@ public:
     const QStringList& Errors() const { return FErrors; }
     /// The message that lists the errors for the user; empty when there are none.
     QString ErrorsText() const;
+    void AddError(const QString& fileName);
     void ClearErrors() { FErrors.clear(); }
 
     /// While off, `Load` opens nothing and records nothing.
@@ -39,7 +40,6 @@ public:
 
 private:
     std::unique_ptr<TVResource> MakeResource(const QString& fileName);
-    void AddError(const QString& fileName);
 
     std::vector<std::unique_ptr<TVResource>> FItems;
     QStringList FErrors;

@@ -9,7 +9,8 @@ public:
     bool MaintainAspectRatio = false;
 
     /// Resizes so that the dragged point follows `target`, in the group's space, while the opposite one stays.
-    void ResizeByHandle(TPointF target, TVBoxPoint dragged);
+    /// `Resized` is called before the item has moved to make up for its new size.
+    virtual void ResizeByHandle(TPointF target, TVBoxPoint dragged);
 
     void Assign(const TVMedia& source) override;
 

@@ -10,6 +10,9 @@
 class TD2DCanvas;
 class TVActionContent;
 
+/// The caption of a width keeps this far from the corners, where the height has its own.
+constexpr float kWidthCaptionMargin = 24;
+
 /// Lengths are pixels of the view.
 struct TVMeasureSettings {
     bool Visible = true;
