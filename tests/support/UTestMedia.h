@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "media/USamples.h"
 #include "platform/document/UDocument.h"
 
 /// The rate at which sound is decoded and judged.
@@ -53,8 +54,6 @@ std::vector<int> DecodeFrameNumbers(const QString& fileName);
 std::vector<float> DecodeSound(const QString& fileName, int channel = 0);
 
 std::vector<float> LeftChannel(std::span<const float> stereo);
-/// The greatest magnitude.
-float Loudness(std::span<const float> samples);
 /// The sample at which each click begins.
 std::vector<int> FindClicks(std::span<const float> samples);
 /// The amplitude of the sine of that frequency in the samples.

@@ -17,8 +17,6 @@ public:
     enum class TKind { Output, Capture };
     /// `stream` comes zeroed, or as captured. `clock` is the time of its first sample since `Start`; both times are ms.
     using TCallback = std::function<void(std::span<float> stream, float clock, float chunkDuration)>;
-    /// Is told the peak of each block, on the main thread.
-    using TLevel = std::function<void(float level)>;
 
     explicit TSDLAudio(TKind kind);
     virtual ~TSDLAudio();
@@ -39,7 +37,8 @@ public:
 
     /// Once this returns, the earlier handler is not running and never will again. Not for the handler itself to call.
     void SetOnCallback(TCallback callback);
-    void SetOnLevel(TLevel level);
+    /// `level` is told the peak of each block, on the main thread.
+    void SetOnLevel(TEvent<float> level);
 
     /// The ms of sound that have passed since `Start`.
     float Clock() const;
@@ -61,7 +60,7 @@ private:
     float DurationOf(std::int64_t bytes) const;
 
     const bool FIsCapture;
-    bool FAvailable;
+    const bool FAvailable;
     bool FRunning = false;
     std::uint32_t FDeviceID = 0;
     std::atomic<std::int64_t> FDataSize = 0;
@@ -69,7 +68,7 @@ private:
     // Held while the device's thread handles a block.
     std::mutex FDeviceLock;
     TCallback FCallback;
-    TLevel FLevel;
+    TEvent<float> FLevel;
     TMainThreadInbox FInbox;
 };
 

@@ -46,8 +46,8 @@ private:
     /// Seeks only when the sound is next needed, so that scrubbing through a video does not pay for it.
     void SeekLater(std::int64_t target);
 
-    bool SeekIfAsked();
-    std::int64_t Stray(float target, std::int64_t mixed);
+    void SeekIfAsked();
+    std::int64_t LeadOver(std::int64_t position);
 
     mutable std::mutex FMutex;
     std::unique_ptr<TFFmpegSoundDecoder> FDecoder;

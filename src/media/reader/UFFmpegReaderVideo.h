@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class TFFmpegDemuxer;
+class TFFmpegFrameConverter;
+class TFFmpegReaderStream;
+struct TDecodedFrame;
 
 struct TVideoFrame {
     /// Premultiplied ARGB32 of the video's size, or null before the first frame. The reader never draws on it again,
@@ -34,9 +38,8 @@ public:
 
 private:
     friend class TFFmpegReader;
-    class TDecoder;
 
-    /// Whole milliseconds, without `Until`.
+    /// The whole milliseconds in which a frame is seen: until the next one appears.
     struct TSpan {
         std::int64_t From = 0;
         std::int64_t Until = 0;
@@ -50,14 +53,17 @@ private:
     void SetBuffering(bool buffering);
     bool Shows(std::int64_t target) const;
     bool Seek(std::int64_t target, bool forwardsOnly);
+    TDecodedFrame DecodeUpTo(std::int64_t target, std::optional<TSpan>& shown);
 
     QSize FSize{0, 0};
     float FFrameRate = 0;
 
     std::mutex FDecoderMutex;
-    std::unique_ptr<TDecoder> FDecoder;
+    std::unique_ptr<TFFmpegReaderStream> FStream;
+    std::unique_ptr<TFFmpegFrameConverter> FConverter;
 
+    // Written under both locks, so either is enough to read.
     mutable std::mutex FFrameMutex;
     TVideoFrame FFrame;
-    TSpan FShown;
+    std::optional<TSpan> FShown;
 };

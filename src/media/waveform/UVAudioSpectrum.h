@@ -34,7 +34,7 @@ public:
 
 private:
     void Measure(const std::stop_token& stop);
-    void Publish(std::vector<std::uint8_t>& chunk);
+    void Publish(std::span<const std::uint8_t> chunk);
 
     QString FFilename;
     TFFmpegReader FReader;

@@ -1,0 +1,117 @@
+#include "media/reader/UFFmpegDemuxer.h"
+
+#include <span>
+
+#include "platform/base/UError.h"
+
+namespace {
+
+constexpr int kAudioQueueLimit = 80 * 1024;
+constexpr int kVideoQueueLimit = 1280 * 1024;
+
+constexpr AVRational kMicroseconds{1, AV_TIME_BASE};
+constexpr int kMicrosecondsPerMs = 1000;
+
+bool IsVideo(const AVStream& stream) {
+    return stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO;
+}
+
+double GuessFrameRate(AVFormatContext& input, AVStream& stream) {
+    const AVRational rate = av_guess_frame_rate(&input, &stream, nullptr);
+    return rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
+}
+
+}  // namespace
+
+TInputContext OpenInput(const QString& fileName) {
+    SilenceFFmpegLog();
+    AVFormatContext* opened = nullptr;
+    if (avformat_open_input(&opened, FFmpegUrl(fileName).constData(), nullptr, nullptr) < 0) {
+        throw EError(QString("Could not open file %1").arg(fileName));
+    }
+    TInputContext input(opened);
+    if (avformat_find_stream_info(input.get(), nullptr) < 0) throw EError("Could not find stream information");
+    return input;
+}
+
+TFFmpegDemuxer::TFFmpegDemuxer(TInputContext input, int streamId)
+    : FInput(std::move(input)),
+      FStream(*FInput->streams[streamId]),
+      FStartTime(FInput->start_time == AV_NOPTS_VALUE ? 0 : FInput->start_time),
+      FFrameRate(GuessFrameRate(*FInput, FStream)),
+      FQueue(IsVideo(FStream) ? kVideoQueueLimit : kAudioQueueLimit) {
+    DiscardOtherStreams(true);
+}
+
+double TFFmpegDemuxer::TimeOf(std::int64_t timestamp) const {
+    const std::int64_t microseconds = av_rescale_q(timestamp, FStream.time_base, kMicroseconds);
+    return static_cast<double>(av_sat_sub64(microseconds, FStartTime)) / kMicrosecondsPerMs;
+}
+
+void TFFmpegDemuxer::SetBuffering(bool buffering) {
+    const std::scoped_lock lock(FThreadMutex);
+    if (buffering == FThread.joinable()) return;
+    FQueue.SetFilling(buffering);
+    FThread = buffering ? std::jthread([this] { DemuxThreadProc(); }) : std::jthread();
+}
+
+void TFFmpegDemuxer::DemuxThreadProc() {
+    pthread_setname_np(pthread_self(), "demux");
+    while (FQueue.WaitForRoom()) Demux();
+}
+
+TPacket TFFmpegDemuxer::Read(bool wait) {
+    TPacket packet = FQueue.Get(wait);
+    while (!packet && !FQueue.Filling() && !FQueue.Exhausted()) {
+        Demux();
+        packet = FQueue.Get(wait);
+    }
+    return packet;
+}
+
+// What cannot be read any further has ended: the part of a damaged file before the damage still plays.
+void TFFmpegDemuxer::Demux() {
+    const std::scoped_lock lock(FInputMutex);
+    FUntouched = false;
+    TPacket packet = MakePacket();
+    if (av_read_frame(FInput.get(), packet.get()) < 0) return FQueue.SetEof();
+    // To a decoder, an empty packet would mean the end.
+    if (packet->stream_index != FStream.index || packet->size == 0) return;
+    if (packet->flags & AV_PKT_FLAG_KEY) FAwaitsKeyFrame = false;
+    if (!FAwaitsKeyFrame) FQueue.Put(std::move(packet));
+}
+
+bool TFFmpegDemuxer::SeekFrame(std::int64_t target) {
+    const std::scoped_lock lock(FInputMutex);
+    if (FUntouched && target <= 0) return true;
+
+    const AVStream& master = MasterStream();
+    const std::int64_t microseconds = av_sat_add64(FStartTime, av_rescale(target, kMicrosecondsPerMs, 1));
+    const std::int64_t timestamp = av_rescale_q(microseconds, kMicroseconds, master.time_base);
+    const auto seek = [&](int flags) { return av_seek_frame(FInput.get(), master.index, timestamp, flags) >= 0; };
+
+    // A file without an index is searched through the packets of the master stream.
+    DiscardOtherStreams(false);
+    const bool moved = seek(AVSEEK_FLAG_BACKWARD) || seek(0);
+    DiscardOtherStreams(true);
+    if (!moved) return false;
+
+    FQueue.Flush();
+    FUntouched = false;
+    // Some formats land between key frames, from where a picture comes out broken.
+    FAwaitsKeyFrame = IsVideo(FStream) && target > 0;
+    return true;
+}
+
+void TFFmpegDemuxer::DiscardOtherStreams(bool discard) {
+    for (AVStream* stream : std::span(FInput->streams, FInput->nb_streams)) {
+        if (stream != &FStream) stream->discard = discard ? AVDISCARD_ALL : AVDISCARD_DEFAULT;
+    }
+}
+
+// A file with a picture is indexed by the picture's key frames, also when only its sound is wanted.
+const AVStream& TFFmpegDemuxer::MasterStream() const {
+    const int video = av_find_best_stream(FInput.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const bool hasMovingPicture = video >= 0 && !(FInput->streams[video]->disposition & AV_DISPOSITION_ATTACHED_PIC);
+    return hasMovingPicture ? *FInput->streams[video] : FStream;
+}

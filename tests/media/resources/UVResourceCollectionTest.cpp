@@ -1,0 +1,141 @@
+#include "media/resources/UVResourceCollection.h"
+
+#include "foundation/bus/UUtilsBroadcast.h"
+#include "media/resources/UVResourceAudio.h"
+#include "media/resources/UVResourceImage.h"
+#include "media/resources/UVResourceVideo.h"
+#include "platform/base/UFiles.h"
+#include "support/UTestMedia.h"
+#include "support/UTestSupport.h"
+
+namespace {
+
+QString MakePicture(const QString& name, QSize size = {30, 20}) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    image.save(ScratchPath(name));
+    return ScratchPath(name);
+}
+
+class Scrubbing : public testing::Test {
+protected:
+    void Settle() {
+        ASSERT_TRUE(WaitUntil([this] { return !FVideo.Seeking(); }));
+        FlushEvents();
+    }
+
+    TVResourceVideo& FVideo = dynamic_cast<TVResourceVideo&>(*VResourceCollection().Load(MakeClip("a.mp4", {.Seconds = 8})));
+    std::vector<int> FTaken;
+    TVFrameBinding FBinding =
+        FVideo.BindUpdateBitmap([this] { FTaken.push_back(FrameNumberOf(FVideo.Reader().Video().Buffer())); });
+    int FRepaints = 0;
+    TVSubscription FSubscription{[this](const TVSender&, TVMessage message) { FRepaints += message == messageUpdateSurface; }};
+};
+
+}  // namespace
+
+TEST(ResourceCollection, SharesPicturesButNotReadingPositions) {
+    TVResourceCollection collection;
+    const QString picture = MakePicture("Logo.PNG");
+    const auto* image = dynamic_cast<TVResourceImage*>(collection.Load(picture));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Filename(), picture);
+    EXPECT_EQ(image->Handle().size(), QSize(30, 20));
+    EXPECT_EQ(collection.Load(picture), image);
+    EXPECT_NE(collection.Load(MakePicture("logo.png")), image) << "another file, although only its case differs";
+
+    const QString clip = MakeClip("Clip.MP4", {.Sound = TTestSound{}});
+    const TVResource* video = collection.Load(clip);
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->ResourceType(), resourceVideo);
+    EXPECT_NE(collection.Load(clip), video);
+    EXPECT_EQ(collection.At(video->Index()), video);
+    EXPECT_EQ(collection.At(-1), nullptr);
+
+    QFile::copy(clip, ScratchPath("sound.mp4a"));
+    const auto* audio = dynamic_cast<TVResourceAudio*>(collection.Load(ScratchPath("sound.mp4a")));
+    ASSERT_TRUE(audio);
+    EXPECT_TRUE(audio->Reader().HasAudio());
+    EXPECT_FALSE(audio->Reader().HasVideo());
+}
+
+TEST(ResourceCollection, ListsMissingAndUnreadableFilesOnceByName) {
+    TVResourceCollection collection;
+    for (const char* name : {"bad.png", "Bad.wav", "notes.txt"}) ReplaceFile(ScratchPath(name), "words");
+    collection.Enabled = false;
+    EXPECT_EQ(collection.Load(MakePicture("fine.png")), nullptr);
+    EXPECT_EQ(collection.Load(ScratchPath("unasked.png")), nullptr);
+    EXPECT_EQ(collection.ErrorsText(), "");
+
+    collection.Enabled = true;
+    for (const char* name : {"gone.mp4", "Bad.wav", "notes.txt", "bad.png", "gone.mp4"}) {
+        EXPECT_EQ(collection.Load(ScratchPath(name)), nullptr);
+    }
+    EXPECT_TRUE(collection.Items().empty());
+    EXPECT_EQ(collection.ErrorsText(),
+              "The following files were moved, renamed or deleted: \r\n\r\nbad.png\r\nBad.wav\r\ngone.mp4\r\n\r\n\r\n"
+              " They will not be included in the final video.");
+}
+
+TEST(ResourceCollection, ClearSparesWhatWasAskedForWhileDoNotRemoveWasOn) {
+    TVResourceCollection collection;
+    collection.Load(MakePicture("dropped.png"));
+    const TVResource* shared = collection.Load(MakePicture("shared.png"));
+    collection.DoNotRemove = true;
+    collection.Load(ScratchPath("shared.png"));
+    const TVResource* kept = collection.Load(MakePicture("kept.png"));
+    collection.DoNotRemove = false;
+    collection.Load(ScratchPath("kept.png"));
+    collection.Load(ScratchPath("gone.png"));
+
+    collection.Clear();
+    ASSERT_EQ(collection.Items().size(), 2);
+    EXPECT_EQ(shared->Index(), 0);
+    EXPECT_TRUE(collection.Errors().isEmpty());
+    collection.Remove(shared);
+    EXPECT_EQ(kept->Index(), 0);
+}
+
+TEST_F(Scrubbing, AnnouncesEachNewFrameOnce) {
+    FVideo.Seek(2000);
+    Settle();
+    EXPECT_EQ(std::exchange(FVideo.Tag, 0), 1);
+    FVideo.Seek(2010);
+    EXPECT_FALSE(FVideo.Seeking());
+    EXPECT_THAT(FTaken, testing::ElementsAre(50));
+    EXPECT_EQ(FRepaints, 1);
+
+    FBinding.reset();
+    FVideo.Seek(0);
+    Settle();
+    EXPECT_EQ(FTaken.size(), 1) << "the taker is gone";
+    EXPECT_EQ(FRepaints, 2);
+}
+
+TEST_F(Scrubbing, AFloodOfTargetsEndsOnTheLast) {
+    int frame = 0;
+    for (int flood = 1; flood <= 20; ++flood) {
+        for (int i = 0; i < flood * 10; ++i) {
+            frame = (frame + 37) % 197;
+            FVideo.Seek(frame * 40);
+            std::this_thread::yield();
+        }
+        Settle();
+        ASSERT_EQ(FTaken.back(), frame);
+    }
+}
+
+TEST_F(Scrubbing, StoppingHandsOverTheFrameAndAnnouncesNothingLater) {
+    FVideo.Seek(4000);
+    // The event loop stands still, so the frame cannot reach the main thread by itself.
+    while (FVideo.Reader().NeedVideoSeek(4000)) std::this_thread::yield();
+    FVideo.StopSeeking();
+    EXPECT_THAT(FTaken, testing::ElementsAre(100));
+    FlushEvents();
+    EXPECT_EQ(FRepaints, 0);
+
+    FVideo.Seek(1000);
+    VResourceCollection().Clear();
+    FlushEvents();
+    EXPECT_EQ(FTaken.size(), 1);
+}

@@ -1,0 +1,162 @@
+#include "support/UTestMedia.h"
+
+#include <complex>
+
+#include "platform/base/UFiles.h"
+#include "platform/base/UNumbers.h"
+#include "platform/document/UJson.h"
+#include "support/UTestProcess.h"
+#include "support/UTestSupport.h"
+
+namespace {
+
+// A frame is a row of bars, one for each bit, above the same row inverted: no other picture passes for a number.
+constexpr int kBits = 16;
+
+QStringList Words(const QString& text) {
+    return text.split(' ', Qt::SkipEmptyParts);
+}
+
+QByteArray RunFFmpeg(const QStringList& arguments, const QByteArray& input = {}) {
+    return RunTool("ffmpeg", Words("-v error -y -filter_threads 1") + arguments, input);
+}
+
+QByteArray NumberedFrames(int count) {
+    QByteArray pixels;
+    for (int number = 0; number < count; ++number) {
+        for (const int row : {number, ~number}) {
+            for (int bit = 0; bit < kBits; ++bit) pixels += row >> bit & 1 ? '\xFF' : '\0';
+        }
+    }
+    return pixels;
+}
+
+QStringList SoundInput(const TTestSound& sound, double seconds) {
+    QStringList clicks;
+    for (const double at : sound.ClicksAt) clicks << QString("gte(t,%1)*lt(t,%1+0.001)").arg(at, 0, 'f', 6);
+    const QString wave = clicks.isEmpty() ? QString("sin(2*PI*%1*t)").arg(sound.ToneHz) : clicks.join('+');
+    const QStringList channels(sound.Channels, QString("%1*(%2)").arg(sound.Amplitude).arg(wave));
+    return Words(QString("-f lavfi -i aevalsrc='%1':s=%2,atrim=duration=%3")
+                     .arg(channels.join('|'))
+                     .arg(sound.SampleRate)
+                     .arg(seconds));
+}
+
+QStringList VideoCodecOptions(const QString& name) {
+    const QString extension = LowerExtension(name);
+    if (extension == ".webm") return Words("-c:v libvpx-vp9 -deadline realtime -cpu-used 8 -crf 20 -b:v 0");
+    if (extension == ".wmv") return Words("-c:v wmv2 -q:v 3");
+    if (!Words(".mp4 .mov .mkv").contains(extension)) return Words("-q:v 3");
+    return Words("-c:v libx264 -preset veryfast -bf 2 -b_strategy 0 -sc_threshold 0");
+}
+
+TDocument Probe(const QString& fileName, const QString& options) {
+    return ParseJson(RunTool("ffprobe", Words("-v error -of json " + options) << "file:" + fileName));
+}
+
+}  // namespace
+
+QString MakeSound(const QString& name, const TTestSound& sound) {
+    const QString path = ScratchPath(name);
+    RunFFmpeg(SoundInput(sound, sound.Seconds) + sound.Options << "file:" + path);
+    return path;
+}
+
+QString MakeClip(const QString& name, const TTestClip& clip) {
+    const QString path = ScratchPath(name);
+    QStringList arguments = Words(QString("-f rawvideo -pix_fmt gray -s %1x2 -r %2 -i -").arg(kBits).arg(clip.FrameRate));
+    if (clip.Sound) arguments += SoundInput(*clip.Sound, clip.Seconds) + clip.Sound->Options;
+    arguments += Words(QString("-s %1x%2 -sws_flags neighbor -pix_fmt yuv420p -threads 1 -g %3")
+                           .arg(clip.Size.width())
+                           .arg(clip.Size.height())
+                           .arg(clip.FrameRate));
+    arguments += VideoCodecOptions(name) + clip.Options;
+    RunFFmpeg(arguments << "file:" + path, NumberedFrames(Round(clip.Seconds * clip.FrameRate)));
+    return path;
+}
+
+int FrameNumberOf(const QImage& image, QRect area) {
+    constexpr int kLeastContrast = 96;
+    if (area.isNull()) area = image.rect();
+    if (area.isEmpty() || !image.rect().contains(area)) return -1;
+
+    int number = 0;
+    for (int bit = 0; bit < kBits; ++bit) {
+        const int x = area.x() + area.width() * (2 * bit + 1) / (2 * kBits);
+        const auto grayAt = [&](int quarter) { return qGray(image.pixel(x, area.y() + area.height() * quarter / 4)); };
+        const int contrast = grayAt(1) - grayAt(3);
+        if (std::abs(contrast) < kLeastContrast) return -1;
+        if (contrast > 0) number |= 1 << bit;
+    }
+    return number;
+}
+
+std::vector<QImage> DecodeFrames(const QString& fileName) {
+    const TDocument stream = ProbeStream(fileName, "video");
+    const int width = stream["width"].AsInteger();
+    const int height = stream["height"].AsInteger();
+    const QByteArray pixels =
+        RunFFmpeg(QStringList{"-i", "file:" + fileName} + Words("-an -fps_mode passthrough -f rawvideo -pix_fmt bgra -"));
+
+    std::vector<QImage> frames;
+    const qsizetype frameSize = qsizetype{width} * height * 4;
+    for (qsizetype at = 0; at + frameSize <= pixels.size(); at += frameSize) {
+        const QImage frame(reinterpret_cast<const uchar*>(pixels.data() + at), width, height, QImage::Format_ARGB32);
+        frames.push_back(frame.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    return frames;
+}
+
+std::vector<int> DecodeFrameNumbers(const QString& fileName) {
+    std::vector<int> numbers;
+    for (const QImage& frame : DecodeFrames(fileName)) numbers.push_back(FrameNumberOf(frame));
+    return numbers;
+}
+
+std::vector<float> DecodeSound(const QString& fileName, int channel) {
+    const QString options = QString("-vn -af pan=mono|c0=c%1 -ar %2 -f f32le -").arg(channel).arg(kTestSampleRate);
+    const QByteArray bytes = RunFFmpeg(QStringList{"-i", "file:" + fileName} + Words(options));
+    const auto* samples = reinterpret_cast<const float*>(bytes.data());
+    return {samples, samples + bytes.size() / sizeof(float)};
+}
+
+std::vector<float> LeftChannel(std::span<const float> stereo) {
+    std::vector<float> left;
+    for (std::size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i]);
+    return left;
+}
+
+std::vector<int> FindClicks(std::span<const float> samples) {
+    constexpr float kSilence = 0.02f;
+    constexpr int kShortestPause = kTestSampleRate / 20;
+    // Half of the peak lies above the ringing that a codec puts before a click.
+    const float threshold = std::max(PeakOf(samples) / 2, kSilence);
+    std::vector<int> clicks;
+    for (int i = 0; i < std::ssize(samples); ++i) {
+        if (std::abs(samples[i]) < threshold) continue;
+        clicks.push_back(i);
+        i += kShortestPause;
+    }
+    return clicks;
+}
+
+float ToneAmplitude(std::span<const float> samples, double hz, int sampleRate) {
+    const double step = 2 * std::numbers::pi * hz / sampleRate;
+    std::complex<double> sum;
+    for (int i = 0; i < std::ssize(samples); ++i) sum += std::polar(1.0, step * i) * double{samples[i]};
+    return samples.empty() ? 0 : static_cast<float>(2 * std::abs(sum) / static_cast<double>(samples.size()));
+}
+
+TDocument ProbeFormat(const QString& fileName) {
+    return Probe(fileName, "-show_format")["format"].AsDocument();
+}
+
+TDocument ProbeStream(const QString& fileName, const QString& type) {
+    const TDocument found = Probe(fileName, "-count_packets -show_streams -select_streams " + type.left(1));
+    const TArray& streams = found["streams"].AsArray();
+    return streams.empty() ? TDocument() : streams.front().AsDocument();
+}
+
+double ProbeSeconds(const QString& fileName) {
+    return ProbeFormat(fileName)["duration"].ToDouble();
+}
