@@ -64,7 +64,8 @@ QString MakeSound(const QString& name, const TTestSound& sound) {
 
 QString MakeClip(const QString& name, const TTestClip& clip) {
     const QString path = ScratchPath(name);
-    QStringList arguments = Words(QString("-f rawvideo -pix_fmt gray -s %1x2 -r %2 -i -").arg(kBits).arg(clip.FrameRate));
+    QStringList arguments =
+        Words(QString("-f rawvideo -pix_fmt gray -s %1x2 -r %2 -i -").arg(kBits).arg(clip.FrameRate));
     if (clip.Sound) arguments += SoundInput(*clip.Sound, clip.Seconds) + clip.Sound->Options;
     arguments += Words(QString("-s %1x%2 -sws_flags neighbor -pix_fmt yuv420p -threads 1 -g %3")
                            .arg(clip.Size.width())
@@ -95,8 +96,8 @@ std::vector<QImage> DecodeFrames(const QString& fileName) {
     const TDocument stream = ProbeStream(fileName, "video");
     const int width = stream["width"].AsInteger();
     const int height = stream["height"].AsInteger();
-    const QByteArray pixels =
-        RunFFmpeg(QStringList{"-i", "file:" + fileName} + Words("-an -fps_mode passthrough -f rawvideo -pix_fmt bgra -"));
+    const QByteArray pixels = RunFFmpeg(QStringList{"-i", "file:" + fileName} +
+                                        Words("-an -fps_mode passthrough -f rawvideo -pix_fmt bgra -"));
 
     std::vector<QImage> frames;
     const qsizetype frameSize = qsizetype{width} * height * 4;

@@ -73,6 +73,7 @@ QString TVResourceCollection::ErrorsText() const {
     if (FErrors.isEmpty()) return {};
     QString names;
     for (const QString& fileName : FErrors) names += QFileInfo(fileName).fileName() + "\r\n";
-    return QString("The following files were moved, renamed or deleted: %1 They will not be included in the final video.")
+    return QString(
+               "The following files were moved, renamed or deleted: %1 They will not be included in the final video.")
         .arg("\r\n\r\n" + names + "\r\n\r\n");
 }

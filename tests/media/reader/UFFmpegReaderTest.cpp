@@ -8,8 +8,6 @@
 #include "support/UTestProcess.h"
 #include "support/UTestSupport.h"
 
-using testing::ElementsAre;
-
 namespace {
 
 constexpr TFFmpegChannels kBoth{channelVideo, channelAudio};
@@ -32,13 +30,38 @@ std::vector<float> Play(TFFmpegReader& reader, float from, int lengthMs, float v
     return LeftChannel(stereo);
 }
 
-testing::Matcher<int> SampleNear(double ms, double toleranceMs = 1) {
+testing::Matcher<int> SampleNear(double ms, double toleranceMs) {
     return testing::AllOf(testing::Ge(Round((ms - toleranceMs) * kSamplesPerMs)),
                           testing::Le(Round((ms + toleranceMs) * kSamplesPerMs)));
 }
 
-double StartMs(const TDocument& probed) {
-    return probed["start_time"].ToDouble() * 1000;
+/// The ms from the start of the file at which the witnesses find its clicks.
+std::vector<double> ClickTimes(const QString& file) {
+    const QString options = "-v error -select_streams a -show_entries frame=best_effort_timestamp_time -of csv=p=0";
+    const QByteArray frameTimes = RunTool("ffprobe", options.split(' ') << file);
+    const double firstSample = frameTimes.split('\n').first().split(',').first().toDouble();
+    const double offset = (firstSample - ProbeFormat(file)["start_time"].ToDouble()) * 1000;
+    std::vector<double> times;
+    for (const double sample : FindClicks(DecodeSound(file))) times.push_back(offset + sample / kSamplesPerMs);
+    return times;
+}
+
+/// One reader plays the file from each of the `starts` in turn, and hears the clicks that come after it.
+void ExpectClicksFrom(const QString& file, std::initializer_list<int> starts, double toleranceMs) {
+    const std::vector<double> clicks = ClickTimes(file);
+    ASSERT_EQ(clicks.size(), 3);
+    TFFmpegReader reader;
+    ASSERT_TRUE(reader.Open(file, kBoth)) << reader.LastError();
+    for (const int from : starts) {
+        std::vector<testing::Matcher<int>> expected;
+        for (const double click : clicks) {
+            if (click > from) expected.push_back(SampleNear(click - from, toleranceMs));
+        }
+        reader.Seek(from);
+        reader.StartBuffering();
+        EXPECT_THAT(FindClicks(Play(reader, from, 5000)), testing::ElementsAreArray(expected)) << from;
+        reader.StopBuffering();
+    }
 }
 
 QString Joined(const QString& name, const QString& first, const QString& second) {
@@ -76,48 +99,13 @@ TEST_P(EveryVideoFormat, SeeksToTheRightFrameBothWays) {
 }
 
 TEST_P(EveryVideoFormat, PlaysTheSoundAtTheTargetEachTimeItStarts) {
-    const QString file = MakeClip(Name(), {.Seconds = 6, .Sound = {{.ClicksAt = {0.1, 3.1, 3.6}, .SampleRate = 44100}}});
-    // The witness counts from the first sample, the reader from the start of the file.
-    const double offset = std::max(StartMs(ProbeStream(file, "audio")) - StartMs(ProbeFormat(file)), 0.0);
-    const std::vector<int> clicks = FindClicks(DecodeSound(file));
-    ASSERT_EQ(clicks.size(), 3);
-    const auto clickAfter = [&](int index, int from) {
-        return SampleNear(offset + static_cast<double>(clicks[index]) / kSamplesPerMs - from, 8);
-    };
-
-    TFFmpegReader reader;
-    ASSERT_TRUE(reader.Open(file, kBoth)) << reader.LastError();
-    for (const int from : {3080, 3080, 0}) {
-        reader.Seek(from);
-        reader.StartBuffering();
-        const std::vector<int> heard = FindClicks(Play(reader, from, 1000));
-        reader.StopBuffering();
-        if (from == 0) {
-            EXPECT_THAT(heard, ElementsAre(clickAfter(0, from)));
-        } else {
-            EXPECT_THAT(heard, ElementsAre(clickAfter(1, from), clickAfter(2, from)));
-        }
-    }
+    const TTestSound sound{.ClicksAt = {0.1, 3.1, 3.9}, .SampleRate = 44100};
+    ExpectClicksFrom(MakeClip(Name(), {.Seconds = 5, .Sound = sound}), {3080, 3080, 0}, 8);
 }
 
 TEST_P(EverySoundFormat, MixesEachSampleOnceAndSeeksToTheSample) {
-    const QString file = MakeSound(Name(), {.Seconds = 3, .ClicksAt = {0.1, 1, 2.9}, .SampleRate = 44100});
-    std::vector<double> clicks;
-    for (const int sample : FindClicks(DecodeSound(file))) clicks.push_back(static_cast<double>(sample) / kSamplesPerMs);
-    ASSERT_EQ(clicks.size(), 3);
-
-    TFFmpegReader reader;
-    ASSERT_TRUE(reader.Open(file, {channelAudio})) << reader.LastError();
-    for (const int from : {0, 900, 0}) {
-        ASSERT_TRUE(reader.Seek(from));
-        reader.StartBuffering();
-        std::vector<testing::Matcher<int>> expected;
-        for (const double click : clicks) {
-            if (click > from) expected.push_back(SampleNear(click - from));
-        }
-        EXPECT_THAT(FindClicks(Play(reader, from, 3500)), testing::ElementsAreArray(expected)) << from;
-        reader.StopBuffering();
-    }
+    const TTestSound sound{.Seconds = 3, .ClicksAt = {0.1, 1, 2.9}, .SampleRate = 44100};
+    ExpectClicksFrom(MakeSound(Name(), sound), {0, 900, 0}, 1);
 }
 
 TEST(ReaderOpen, TellsWhyItFailsAndStaysClosed) {
@@ -200,7 +188,8 @@ TEST(ReaderVideo, ShowsWhatLiesBeforeTheCutOfATruncatedFile) {
 TEST(ReaderVideo, KeepsItsSizeWhenTheStreamChangesSizeAndLayout) {
     const QStringList raw{"-f", "h264", "-bf", "0"};
     const QString small = MakeClip("a.mp4", {.Seconds = 1, .Size = {162, 90}, .Options = raw});
-    const QString large = MakeClip("b.mp4", {.Seconds = 1, .Size = {640, 480}, .Options = raw + QStringList{"-pix_fmt", "yuv444p"}});
+    const QString large =
+        MakeClip("b.mp4", {.Seconds = 1, .Size = {640, 480}, .Options = raw + QStringList{"-pix_fmt", "yuv444p"}});
     TFFmpegReader reader;
     ASSERT_TRUE(reader.Open(Joined("both.mp4", small, large), kBoth));
     for (int frame = 0; frame < 50; ++frame) {
@@ -214,16 +203,17 @@ TEST(ReaderVideo, HonoursColourTagsAndAlpha) {
         const char* conversion;
         const char* options;
         QRgb expected = qRgb(30, 190, 20);
-    } cases[] = {
-        {"bt601,format=yuv420p", "-c:v ffv1"},
-        {"bt601:out_range=pc,format=yuv422p", "-c:v ffv1 -color_range pc"},
-        {"bt709,format=yuv420p", "-c:v ffv1 -colorspace bt709"},
-        {"bt709:out_range=pc,format=yuv444p", "-c:v ffv1 -colorspace bt709 -color_range pc"},
-        {"bt2020,format=yuv420p10", "-c:v ffv1 -colorspace bt2020nc"},
-        {"bt601,format=bgra", "-c:v ffv1", qRgba(15, 95, 10, 128)}};
+    } cases[] = {{"bt601,format=yuv420p", "-c:v ffv1"},
+                 {"bt601:out_range=pc,format=yuv422p", "-c:v ffv1 -color_range pc"},
+                 {"bt709,format=yuv420p", "-c:v ffv1 -colorspace bt709"},
+                 {"bt709:out_range=pc,format=yuv444p", "-c:v ffv1 -colorspace bt709 -color_range pc"},
+                 {"bt2020,format=yuv420p10", "-c:v ffv1 -colorspace bt2020nc"},
+                 {"bt601,format=bgra", "-c:v ffv1", qRgba(15, 95, 10, 128)}};
     for (const auto& [conversion, options, expected] : cases) {
-        const QString command = QString("-y -f lavfi -i color=0x1EBE1480:s=70x50:d=0.04,format=rgba "
-                                        "-vf scale=out_color_matrix=%1 %2").arg(conversion, options);
+        const QString command = QString(
+                                    "-y -f lavfi -i color=0x1EBE1480:s=70x50:d=0.04,format=rgba "
+                                    "-vf scale=out_color_matrix=%1 %2")
+                                    .arg(conversion, options);
         RunTool("ffmpeg", command.split(' ') << ScratchPath("colour.mkv"));
         TFFmpegReader reader;
         ASSERT_TRUE(reader.Open(ScratchPath("colour.mkv"), kBoth) && reader.Seek(0));

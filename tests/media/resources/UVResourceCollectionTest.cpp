@@ -24,12 +24,14 @@ protected:
         FlushEvents();
     }
 
-    TVResourceVideo& FVideo = dynamic_cast<TVResourceVideo&>(*VResourceCollection().Load(MakeClip("a.mp4", {.Seconds = 8})));
+    TVResourceVideo& FVideo =
+        dynamic_cast<TVResourceVideo&>(*VResourceCollection().Load(MakeClip("a.mp4", {.Seconds = 8})));
     std::vector<int> FTaken;
     TVFrameBinding FBinding =
         FVideo.BindUpdateBitmap([this] { FTaken.push_back(FrameNumberOf(FVideo.Reader().Video().Buffer())); });
     int FRepaints = 0;
-    TVSubscription FSubscription{[this](const TVSender&, TVMessage message) { FRepaints += message == messageUpdateSurface; }};
+    TVSubscription FSubscription{
+        [this](const TVSender&, TVMessage message) { FRepaints += message == messageUpdateSurface; }};
 };
 
 }  // namespace

@@ -36,7 +36,8 @@ int HeightAt(const QImage& image, int x) {
 
 TEST(Waveform, HasOnePeakForEachWholeIntervalAndTellsTheTimeline) {
     int updates = 0;
-    const TVSubscription subscription([&](const TVSender&, TVMessage message) { updates += message == messageUpdateTimeline; });
+    const TVSubscription subscription(
+        [&](const TVSender&, TVMessage message) { updates += message == messageUpdateTimeline; });
     const TTestSound sound{.Seconds = 9.03, .Amplitude = 0.4, .ClicksAt = {0, 8.99}, .Channels = 1};
     std::vector<std::uint8_t> expected(225);
     expected.front() = expected.back() = 102;
@@ -75,10 +76,12 @@ TEST(Waveform, IsPlacedBySourceTimeScaledByVolumeAndCutAtTheBar) {
     const TRectF bar{50, 10, 380, 90};
     const QImage trimmed = Drawn(tone, bar, 0.1f, 2000, 1);
     EXPECT_EQ(ColorAt(trimmed, 50, 89), kWhite);
-    for (const auto& [x, height] : {std::pair{49, 0}, {50, 40}, {146, 40}, {150, 0}}) EXPECT_EQ(HeightAt(trimmed, x), height) << x;
+    for (const auto& [x, height] : {std::pair{49, 0}, {50, 40}, {146, 40}, {150, 0}})
+        EXPECT_EQ(HeightAt(trimmed, x), height) << x;
 
     const QImage late = Drawn(tone, bar, 0.1f, -1000, 0.5f);
-    for (const auto& [x, height] : {std::pair{150, 0}, {153, 20}, {379, 20}, {380, 0}}) EXPECT_EQ(HeightAt(late, x), height) << x;
+    for (const auto& [x, height] : {std::pair{150, 0}, {153, 20}, {379, 20}, {380, 0}})
+        EXPECT_EQ(HeightAt(late, x), height) << x;
 }
 
 TEST(Waveform, ShowsAClickOfALongSoundAtAnyZoom) {
