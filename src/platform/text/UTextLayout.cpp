@@ -54,6 +54,13 @@ void AppendSlice(std::vector<TFormatRun>& target, const std::vector<TFormatRun>&
     }
 }
 
+// The halves of a pair would be shaped apart if their formats differed.
+int OffSurrogatePair(const QString& text, int position) {
+    const bool inside = position > 0 && position < text.size() && text[position - 1].isHighSurrogate() &&
+                        text[position].isLowSurrogate();
+    return inside ? position + 1 : position;
+}
+
 float HeightOf(const std::vector<TTextLine>& lines) {
     float height = 0;
     for (const TTextLine& line : lines) height += line.Height;
@@ -96,13 +103,14 @@ std::vector<TFormatRun> TTextLayout::FormatRuns() const {
 
 void TTextLayout::ChangeFormat(TTextRange range, const std::function<void(TCharFormat&)>& change) {
     if (range.IsEmpty() || range.End() <= 0) return;
-    const int start = std::max(range.Start, 0);
+    const int start = OffSurrogatePair(FText, std::max(range.Start, 0));
+    const int end = OffSurrogatePair(FText, range.End());
     std::vector<TFormatRun> runs;
     AppendSlice(runs, FRuns, 0, start);
     const size_t untouched = runs.size();
-    AppendSlice(runs, FRuns, start, range.End());
+    AppendSlice(runs, FRuns, start, end);
     for (TFormatRun& run : std::span(runs).subspan(untouched)) change(run.Format);
-    AppendSlice(runs, FRuns, range.End(), kTextEnd);
+    AppendSlice(runs, FRuns, end, kTextEnd);
     SetRuns(runs);
 }
 

@@ -41,6 +41,21 @@ QFont ShapingFont(const TCharFormat& format, float scale) {
     return font;
 }
 
+/// How far below the baseline the top of an underline or strikethrough lies, and how thick it is.
+std::pair<float, float> DecorationLine(const TCharFormat& format, bool underline) {
+    // Qt rounds both to pixels, so they are taken from a large font.
+    constexpr float kMeasureSize = 1024;
+    // Lato's lines are nearly twice as thick as those of the families it stands in for.
+    constexpr qreal kSubstituteThickness = 0.06 * kMeasureSize;
+    const QFont font = ShapingFont(format, kMeasureSize / UsableSize(format));
+    const QFontMetricsF metrics(font);
+    const qreal thickness = font.family() == format.FamilyName ? metrics.lineWidth() : kSubstituteThickness;
+    const qreal offset =
+        underline ? metrics.underlinePos() + (metrics.lineWidth() - thickness) / 2 : -metrics.strikeOutPos();
+    const qreal unit = UsableSize(format) / kMeasureSize;
+    return {static_cast<float>(offset * unit), static_cast<float>(thickness * unit)};
+}
+
 /// A stretch of the text whose glyphs are drawn alike.
 struct TSpan {
     TTextRange Range;
@@ -68,7 +83,8 @@ public:
 private:
     void ConfigureLayout();
     QList<QTextLayout::FormatRange> QtFormats() const;
-    void AddLine(const QTextLine& qtLine);
+    bool IsOverhang(const QTextLine& qtLine) const;
+    void AddLine(const QTextLine& qtLine, TTextRange range);
     void AddVisibleClusters(const QTextLine& qtLine, TTextRange range);
     void AddTrailingClusters(TTextLine& line, int from);
     TTextCluster& AddCluster(TTextRange range);
@@ -112,7 +128,13 @@ TShapedText TShaper::Shape() {
         line.setLineWidth(std::min(FRequest.WrapWidth.value_or(kUnboundedWidth) * FScale, kUnboundedWidth));
     }
     FLayout.endLayout();
-    for (int i = 0; i < FLayout.lineCount(); ++i) AddLine(FLayout.lineAt(i));
+    for (int i = 0; i < FLayout.lineCount();) {
+        const QTextLine line = FLayout.lineAt(i++);
+        TTextRange range{line.textStart(), line.textLength()};
+        while (i < FLayout.lineCount() && IsOverhang(FLayout.lineAt(i)))
+            range.Length += FLayout.lineAt(i++).textLength();
+        AddLine(line, range);
+    }
     MarkWrapPoints();
     return std::move(FResult);
 }
@@ -150,8 +172,15 @@ QList<QTextLayout::FormatRange> TShaper::QtFormats() const {
     return formats;
 }
 
-void TShaper::AddLine(const QTextLine& qtLine) {
-    TTextLine line{.Range = {qtLine.textStart(), qtLine.textLength()}};
+// Behind a letter that is wider than the box, Qt wraps even spaces and line breaks onto a line of their own.
+bool TShaper::IsOverhang(const QTextLine& qtLine) const {
+    const QStringView text = QStringView(FRequest.Text).sliced(qtLine.textStart(), qtLine.textLength());
+    return TrailingBreakLength(QStringView(FRequest.Text).first(qtLine.textStart())) == 0 &&
+           std::ranges::all_of(text, [](QChar each) { return IsBreakingSpace(each) || IsLineBreak(each); });
+}
+
+void TShaper::AddLine(const QTextLine& qtLine, TTextRange range) {
+    TTextLine line{.Range = range};
     line.NewlineLength = TrailingBreakLength(QStringView(FRequest.Text).sliced(line.Range.Start, line.Range.Length));
     TTextRange visible{line.Range.Start, line.Range.Length - line.NewlineLength};
     while (!visible.IsEmpty() && IsBreakingSpace(FRequest.Text[visible.End() - 1])) --visible.Length;
@@ -275,16 +304,14 @@ QGlyphRun TShaper::Unscaled(QGlyphRun run) const {
 void TShaper::AddDecorations(std::span<const TTextCluster> clusters, float baseline, TTextDecoration::TKind kind) {
     const bool underline = kind == TTextDecoration::TKind::Underline;
     std::vector<TRectF> rects;
-    for (const TTextCluster& cluster : clusters) {
-        const TCharFormat& format = FRequest.Runs[RunIndexAt(cluster.Range.Start)].Format;
-        if (!(underline ? format.Underline : format.Strikethrough)) continue;
-        // Qt rounds these to pixels, so they are taken from a large font.
-        constexpr float kMeasureSize = 1024;
-        const QFontMetricsF metrics(ShapingFont(format, kMeasureSize / UsableSize(format)));
-        const float unit = UsableSize(format) / kMeasureSize;
-        const auto thickness = static_cast<float>(metrics.lineWidth() * unit);
-        const auto offset = static_cast<float>((underline ? metrics.underlinePos() : -metrics.strikeOutPos()) * unit);
-        rects.push_back(TRectF::FromSize({cluster.Left, baseline + offset}, {cluster.Width, thickness}));
+    for (auto cluster = clusters.begin(); cluster != clusters.end();) {
+        const auto& [range, format] = FRequest.Runs[RunIndexAt(cluster->Range.Start)];
+        const bool decorated = underline ? format.Underline : format.Strikethrough;
+        const auto [offset, thickness] = decorated ? DecorationLine(format, underline) : std::pair(0.f, 0.f);
+        for (; cluster != clusters.end() && range.Contains(cluster->Range.Start); ++cluster) {
+            if (decorated)
+                rects.push_back(TRectF::FromSize({cluster->Left, baseline + offset}, {cluster->Width, thickness}));
+        }
     }
     for (const TRectF& rect : JoinAbutting(std::move(rects))) FResult.Decorations.push_back({kind, rect, LineIndex()});
 }

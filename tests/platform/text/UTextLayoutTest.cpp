@@ -55,6 +55,7 @@ TEST(TextLayout, BreaksLines) {
         {"wwwwww", {"wwww", "ww"}},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(LineTexts(Wrapped(text, width)), lines) << text;
+    EXPECT_EQ(LineTexts(Wrapped("WW \r\nW  W\r\n", 5)), (QStringList{"W", "W \r\n", "W  ", "W\r\n", ""}));
     EXPECT_EQ(TTextLayout("one two three", {}, {10, 10}).Lines().size(), 1u);
 }
 
@@ -79,8 +80,9 @@ TEST(TextLayout, ClustersCoverTheTextAndTileTheirLines) {
         }
     }
     std::vector<int> lengths;
-    for (const TTextCluster& cluster : TTextLayout("fi😀e\u0301\r\n").Clusters())
-        lengths.push_back(cluster.Range.Length);
+    TTextLayout layout("fi😀e\u0301\r\n");
+    layout.ChangeFormat({0, 3}, [](TCharFormat& format) { format.Size = 30; });
+    for (const TTextCluster& cluster : layout.Clusters()) lengths.push_back(cluster.Range.Length);
     EXPECT_THAT(lengths, ElementsAre(1, 1, 2, 2, 2));
 }
 
