@@ -44,11 +44,11 @@ TPicture Composite(const TPicture& below, const TPicture& above) {
     if (below.Image.isNull()) return above;
     if (above.Image.isNull()) return below;
     const QRect area = below.Pixels() | above.Pixels();
-    // What a copy takes from outside the image is transparent.
-    QImage result = below.Image.copy(area.translated(-below.Origin));
-    if (result.isNull()) throw std::bad_alloc();
-    const QRect covered = above.Pixels().translated(-area.topLeft());
-    BlendImage(result, covered, above.Image, covered.topLeft());
+    QImage result = TransparentImage(area.size());
+    for (const TPicture* picture : {&below, &above}) {
+        const QRect covered = picture->Pixels().translated(-area.topLeft());
+        BlendImage(result, covered, picture->Image, covered.topLeft());
+    }
     return {result, area.topLeft(), above.PixelRatio};
 }
 

@@ -6,11 +6,15 @@
 #include <QImageWriter>
 
 #include "platform/base/UFiles.h"
+#include "platform/drawing/pixels/UImageMemory.h"
 #include "platform/drawing/pixels/UResampler.h"
 
 namespace {
 
 constexpr int kJpegQuality = 90;
+// The allocator keeps smaller blocks by itself.
+constexpr qint64 kMinRecycledPixels = 256 * 1024;
+constexpr qint64 kMaxPixels = 1 << 30;
 
 EImageError CannotLoad(const QString& fileName, const QString& reason) {
     return EImageError(QStringLiteral("Cannot open the image \"%1\": %2").arg(fileName, reason));
@@ -55,6 +59,9 @@ QImage ScaleImage(const QImage& image, QSize size) {
 }
 
 QImage UninitializedImage(QSize size, QImage::Format format) {
+    const qint64 pixels = size.isEmpty() ? 0 : qint64{size.width()} * size.height();
+    if (pixels > kMaxPixels) throw std::bad_alloc();
+    if (pixels >= kMinRecycledPixels) return RecycledImage(size, format);
     QImage image(size, format);
     if (image.isNull() && !size.isEmpty()) throw std::bad_alloc();
     return image;

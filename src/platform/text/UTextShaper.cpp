@@ -35,6 +35,8 @@ QFont ShapingFont(const TCharFormat& format, float scale) {
     QFont font = MakeFont(format.FamilyName, Round(UsableSize(format) * scale), format.Weight,
                           format.Style != TFontSlant::Normal);
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Colour fringes meant for one screen must not get into layers and exported frames.
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoSubpixelAntialias));
     if (format.Stretch != kNormalStretch) {
         font.setStretch(kStretchPercents[Clamp<int>(format.Stretch, 1, std::size(kStretchPercents)) - 1]);
     }

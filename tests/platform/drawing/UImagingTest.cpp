@@ -91,6 +91,21 @@ TEST(DrawImage, AVisiblePartEqualsThatPartOfTheWholeAndStaysPremultiplied) {
     }));
 }
 
+TEST(Imaging, LargeImagesReuseMemoryButNeverShareIt) {
+    QImage first = TransparentImage({1000, 1000});
+    first.fill(Qt::red);
+    const uchar* memory = first.constBits();
+    QImage part = SubImage(first, {10, 10, 5, 5});
+    first = {};
+    const QImage second = TransparentImage({1000, 1000});
+    EXPECT_EQ(part.pixelColor(0, 0), Qt::red);
+
+    part = {};
+    const QImage third = TransparentImage({1010, 1000});
+    EXPECT_EQ(third.constBits(), memory);
+    EXPECT_EQ(InkedArea(third), 0);
+}
+
 TEST(Imaging, AnImageIsReadByItsContentAtItsFullSize) {
     const QImage image = Stripes({6, 4}, 2);
     SaveImage(ScratchPath("a.PNG"), image);

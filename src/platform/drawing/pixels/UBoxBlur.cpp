@@ -36,6 +36,7 @@ struct TBox {
     }
 
     int Reach() const { return Radius + 1; }
+    int Spread() const { return kPasses * Reach(); }
 };
 
 /// `target` gets `count` values; `source` has as many, and the box's reach more before and after them.
@@ -71,67 +72,89 @@ void CopyItems(uchar* target, qsizetype targetStep, const uchar* source, qsizety
     for (int i = 0; i < count; ++i) std::memcpy(target + i * targetStep, source + i * sourceStep, kSize);
 }
 
-/// Copies `count` items of `size` bytes each. The usual sizes are moved without a call.
-void CopyItems(int size, uchar* target, qsizetype targetStep, const uchar* source, qsizetype sourceStep, int count) {
-    switch (size) {
-        case 1: return CopyItems<1>(target, targetStep, source, sourceStep, count);
-        case kChannels: return CopyItems<kChannels>(target, targetStep, source, sourceStep, count);
-        case kLanes: return CopyItems<kLanes>(target, targetStep, source, sourceStep, count);
-    }
-    for (int i = 0; i < count; ++i) std::memcpy(target + i * targetStep, source + i * sourceStep, size);
-}
-
-/// Blurs a strip of as many neighbouring rows or columns as fill the lanes.
-class TStripBlur {
+/// Blurs strips of one length in place, each lane by itself.
+class TLaneBlur {
 public:
-    TStripBlur(const TBox& box, int length)
-        : FBox(box),
-          FLength(length),
-          FSpread(kPasses * box.Reach()),
-          FBytes(length + 2 * FSpread),
-          FValues(FBytes.size() + 4 * box.Reach()),
-          FSpare(FValues.size()) {}
-
-    void BlurRows(const QImage& source, const TPixelRows& target, int firstRow, int rows) {
-        const int size = source.depth() / 8;
-        for (int i = 0; i < rows; ++i)
-            CopyItems(size, Lane(i * size), kLanes, source.constScanLine(firstRow + i), size, FLength);
-        Blur();
-        for (int i = 0; i < rows; ++i)
-            CopyItems(size, target.Bytes(firstRow + i), size, Lane(i * size), kLanes, FLength + 2 * FSpread);
+    /// Each thread keeps its buffers, which would otherwise be faulted in anew for every frame.
+    static TLaneBlur& ForThisThread(const TBox& box, int length, int strips) {
+        thread_local TLaneBlur blur;
+        blur.FBox = box;
+        blur.FLength = length;
+        blur.FBytes.resize(std::size_t(strips) * blur.BlurredLength());
+        blur.FValues.assign(blur.BlurredLength() + 4 * box.Reach(), {});
+        blur.FSpare = blur.FValues;
+        return blur;
     }
 
-    void BlurColumns(const QImage& source, const TPixelRows& target, int firstColumn, int columns) {
-        const int size = source.depth() / 8, offset = firstColumn * size;
-        CopyItems(columns * size, Lane(0), kLanes, source.constBits() + offset, source.bytesPerLine(), FLength);
-        Blur();
-        CopyItems(columns * size, target.Bytes(0) + offset, target.Bytes(1) - target.Bytes(0), Lane(0), kLanes,
-                  FLength + 2 * FSpread);
-    }
+    int BlurredLength() const { return FLength + 2 * FBox.Spread(); }
 
-private:
-    uchar* Lane(int lane) { return reinterpret_cast<uchar*>(FBytes.data()) + lane; }
+    /// The strips follow one another, each with room for the blurred length.
+    uchar* Bytes() { return reinterpret_cast<uchar*>(FBytes.data()); }
 
-    /// Each pass lengthens the line by the reach at both ends, and reads as far again into zeros.
-    void Blur() {
+    void Blur(int strip) {
+        TLaneBytes* bytes = &FBytes[std::size_t(strip) * BlurredLength()];
+        // Each pass lengthens the line by the reach at both ends, and reads as far again into zeros.
         const int reach = FBox.Reach(), margin = 2 * reach;
         int length = FLength;
-        Widen(&FValues[margin], FBytes.data(), length);
+        Widen(&FValues[margin], bytes, length);
         for (int pass = 0; pass < kPasses; ++pass, length += margin) {
             std::fill_n(&FValues[margin + length], margin, TLaneValues{});
             BoxPass(&FSpare[margin], &FValues[reach], length + margin, FBox);
             std::swap(FValues, FSpare);
         }
-        Narrow(FBytes.data(), &FValues[margin], length);
+        Narrow(bytes, &FValues[margin], length);
     }
 
-    TBox FBox;
-    int FLength;
-    int FSpread;
+private:
+    TBox FBox{0};
+    int FLength = 0;
     std::vector<TLaneBytes> FBytes;
     std::vector<TLaneValues> FValues;
     std::vector<TLaneValues> FSpare;
 };
+
+/// In strips of as many rows as fill the lanes.
+template <int kPixelSize>
+void BlurRows(const TPixelRows& target, const QImage& source, const TBox& box) {
+    constexpr int kRows = kLanes / kPixelSize;
+    ForEachBand((source.height() - 1) / kRows + 1, qint64{source.width()} * kLanes, [&](int begin, int end) {
+        TLaneBlur& blur = TLaneBlur::ForThisThread(box, source.width(), 1);
+        const auto lane = [&](int row) { return blur.Bytes() + row * kPixelSize; };
+        for (int top = begin * kRows; top < end * kRows; top += kRows) {
+            const int rows = std::min(kRows, source.height() - top);
+            for (int i = 0; i < rows; ++i)
+                CopyItems<kPixelSize>(lane(i), kLanes, source.constScanLine(top + i), kPixelSize, source.width());
+            blur.Blur(0);
+            for (int i = 0; i < rows; ++i)
+                CopyItems<kPixelSize>(target.Bytes(top + i), kPixelSize, lane(i), kLanes, blur.BlurredLength());
+        }
+    });
+}
+
+/// In blocks of several strips, so that each visit to a row uses whole cache lines.
+void BlurColumns(const TPixelRows& target, const QImage& source, const TBox& box) {
+    constexpr int kStrips = 8, kBlockBytes = kStrips * kLanes;
+    const int rowBytes = source.width() * (source.depth() / 8);
+    ForEachBand((rowBytes - 1) / kBlockBytes + 1, qint64{source.height()} * kBlockBytes, [&](int begin, int end) {
+        TLaneBlur& blur = TLaneBlur::ForThisThread(box, source.height(), kStrips);
+        const int length = blur.BlurredLength();
+        const auto at = [&](int y) { return blur.Bytes() + y * kLanes; };
+        const qsizetype stripBytes = qsizetype{length} * kLanes;
+        std::array<uchar, kBlockBytes> row{};
+        for (int left = begin * kBlockBytes; left < end * kBlockBytes; left += kBlockBytes) {
+            const int bytes = std::min(kBlockBytes, rowBytes - left);
+            for (int y = 0; y < source.height(); ++y) {
+                std::copy_n(source.constScanLine(y) + left, bytes, row.data());
+                CopyItems<kLanes>(at(y), stripBytes, row.data(), kLanes, kStrips);
+            }
+            for (int strip = 0; strip * kLanes < bytes; ++strip) blur.Blur(strip);
+            for (int y = 0; y < length; ++y) {
+                CopyItems<kLanes>(row.data(), kLanes, at(y), stripBytes, kStrips);
+                std::copy_n(row.data(), bytes, target.Bytes(y) + left);
+            }
+        }
+    });
+}
 
 }  // namespace
 
@@ -141,20 +164,9 @@ TPicture BoxBlur(const TPicture& picture, double deviation, TBlurAxis axis) {
 
     const TBox box(deviation);
     const bool horizontal = axis == TBlurAxis::Horizontal;
-    const QPoint spread = (horizontal ? QPoint(1, 0) : QPoint(0, 1)) * (kPasses * box.Reach());
+    const QPoint spread = (horizontal ? QPoint(1, 0) : QPoint(0, 1)) * box.Spread();
     QImage blurred = UninitializedImage(source.size() + 2 * QSize(spread.x(), spread.y()), source.format());
-
-    // Strips of columns cross every page of the new image, and threads that fault in the same pages stall each other.
-    if (!horizontal) blurred.fill(0);
-    const TPixelRows rows(blurred);
-    const int length = horizontal ? source.width() : source.height();
-    const int lines = horizontal ? source.height() : source.width();
-    const int linesPerStrip = kLanes / (source.depth() / 8);
-    const auto blurStrip = horizontal ? &TStripBlur::BlurRows : &TStripBlur::BlurColumns;
-    ForEachBand((lines - 1) / linesPerStrip + 1, qint64{length} * kLanes, [&](int begin, int end) {
-        TStripBlur strip(box, length);
-        for (int line = begin * linesPerStrip; line < end * linesPerStrip; line += linesPerStrip)
-            (strip.*blurStrip)(source, rows, line, std::min(linesPerStrip, lines - line));
-    });
+    const auto blur = !horizontal ? BlurColumns : source.depth() == 8 ? BlurRows<1> : BlurRows<kChannels>;
+    blur(TPixelRows(blurred), source, box);
     return {blurred, picture.Origin - spread, picture.PixelRatio};
 }
