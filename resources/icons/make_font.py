@@ -39,13 +39,15 @@ def read_table(path):
 
 
 def copy_outline(source, picture):
-    """The picture's outline, zoomed about the middle of its cell."""
+    """The picture's outline, zoomed about the middle of its cell but not beyond its edges."""
     outlines = source["glyf"]
     if picture not in outlines:
         sys.exit(f"There is no icon named {picture}")
     source_em = source["head"].unitsPerEm
     source_middle = source["hhea"].ascent - source_em / 2
-    scale = ZOOM * EM / source_em
+    points = outlines[picture].getCoordinates(outlines)[0]
+    reach = max(max(abs(x - source_em / 2), abs(y - source_middle)) for x, y in points)
+    scale = min(ZOOM * EM / source_em, EM / 2 / reach)
     dx = EM / 2 - scale * source_em / 2
     dy = ASCENT - EM / 2 - scale * source_middle
     pen = TTGlyphPen(None)

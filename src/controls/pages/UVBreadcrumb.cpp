@@ -149,7 +149,8 @@ void TVBreadcrumb::PaintLevel(QPainter& painter, int index) const {
         PaintPolygon(painter, {tag.topLeft(), tag.topRight(), tag.bottomRight(), tag.bottomLeft(), notch},
                      InkColor(FItemLastColor));
     } else if (cell.x() > 0) {
-        PaintGlyph(painter, {cell.x() - FItemPadding, 0, 2 * FItemPadding, height()}, FIconChevron, FIconChevronFont);
+        PaintGlyph(painter, {cell.x() - FItemPadding, 0, 2 * FItemPadding, height()}, FIconChevron,
+                   FIconChevronFont.WithColor(InkColor(FIconChevronFont.Color)));
     }
     PaintElidedText(painter, cell.adjusted(FItemPadding, 0, -FItemPadding, 0), FItems[index].Text,
                     Font().WithColor(isLast ? FItemLastFontColor : TextColor(index)), Qt::AlignCenter);
