@@ -9,6 +9,8 @@
 
 TToolResult TryTool(const QString& program, const QStringList& arguments, const QByteArray& input) {
     QProcess process;
+    // With a modifier Qt forks. Without one the child shares our memory at first, which derails ThreadSanitizer.
+    process.setChildProcessModifier([] {});
     process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();

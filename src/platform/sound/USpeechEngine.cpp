@@ -26,7 +26,18 @@ struct TEngineText {
         Offsets.push_back(offset);
     }
 
-    int OffsetOf(int index) const { return Offsets[Clamp(index, 0, static_cast<int>(Characters.size()))]; }
+    int Size() const { return static_cast<int>(Characters.size()); }
+    int OffsetOf(int index) const { return Offsets[Clamp(index, 0, Size())]; }
+    char32_t At(int index) const { return index >= 0 && index < Size() ? Characters[index] : U' '; }
+
+    /// The engine reports only the first part of "O'Neil", "well-known" or "e.g.".
+    int WholeWordEnd(int end) const {
+        constexpr std::u32string_view kJoiners = U"'’-.";
+        while (kJoiners.find(At(end)) != kJoiners.npos && QChar::isLetterOrNumber(At(end + 1))) {
+            for (++end; QChar::isLetterOrNumber(At(end));) ++end;
+        }
+        return end;
+    }
 
     std::wstring Characters;
     std::vector<int> Offsets;
@@ -35,15 +46,18 @@ struct TEngineText {
 struct TSynthesis {
     void AddWord(const espeak_EVENT& event) {
         const int first = event.text_position - 1;
+        // A number or a symbol that is read as several words has its later ones placed inside it or just behind it.
+        if (first < SpokenEnd || event.length <= 0 || QChar::isSpace(Text.At(first))) return;
+        SpokenEnd = Text.WholeWordEnd(first + event.length);
         const int position = Text.OffsetOf(first);
-        const int length = Text.OffsetOf(first + event.length) - position;
         const auto sample = Trunc<std::size_t>(event.audio_position / 1000.0 * espeak_ng_GetSampleRate());
-        if (length > 0) Speech.Words.push_back({position, length, sample});
+        Speech.Words.push_back({position, Text.OffsetOf(SpokenEnd) - position, sample});
     }
 
     TEngineText Text;
     std::stop_token Stop;
     TSpeech Speech;
+    int SpokenEnd = 0;
 };
 
 int Receive(short* samples, int count, espeak_EVENT* events) {
