@@ -19,8 +19,8 @@ bool IsBlank(const QString& text) {
 
 void WriteWave(const QString& filename, std::span<const std::int16_t> samples) {
     TMuxer muxer(filename, "wav");
-    TAudioEncoder& encoder = muxer.Add<TAudioEncoder>(
-        TAudioEncoding{.Codec = AV_CODEC_ID_PCM_S16LE, .Feed = SpeechFormat(), .SampleRate = kWaveSampleRate, .Channels = 1});
+    TAudioEncoder& encoder = muxer.Add<TAudioEncoder>(TAudioEncoding{
+        .Codec = AV_CODEC_ID_PCM_S16LE, .Feed = SpeechFormat(), .SampleRate = kWaveSampleRate, .Channels = 1});
     muxer.OpenFile();
     try {
         TFFmpegOptions options;

@@ -32,7 +32,8 @@ TEST(Narration, TheFileHoldsTheToneOfTheMicrophoneAtUpTo48kHz) {
         const std::vector<float> sound = DecodeSound(narration.Filename);
         constexpr double kMp3FrameMs = 27;
         ASSERT_NEAR(1000.0 * sound.size() / kTestSampleRate, WASMicrophoneRecorder().Clock(), kMp3FrameMs);
-        EXPECT_NEAR(ToneAmplitude(std::span(sound).last(kTestSampleRate / 4), 500), TTestSoundServer::kToneAmplitude, 0.06);
+        EXPECT_NEAR(ToneAmplitude(std::span(sound).last(kTestSampleRate / 4), 500), TTestSoundServer::kToneAmplitude,
+                    0.06);
     }
 }
 

@@ -22,7 +22,8 @@ QByteArray Box(const char* type, const QByteArray& content) {
 }
 
 QByteArray Track(int timescale, int duration, const QByteArray& table) {
-    return Box("trak", Box("mdia", Box("mdhd", Fields({0, 0, 0, timescale, duration, 0})) + Box("minf", Box("stbl", table))));
+    return Box("trak",
+               Box("mdia", Box("mdhd", Fields({0, 0, 0, timescale, duration, 0})) + Box("minf", Box("stbl", table))));
 }
 
 QByteArray IndexOf(const QByteArray& table) {
@@ -51,7 +52,8 @@ TEST(MP4FastStart, MovesTheIndexShiftsItsChunksAndRaisesAShortVideoDuration) {
     for (const auto& [stored, duration, expected] : cases) {
         ReplaceFile(file, kType + kData + Index(0, stored) + Box("uuid", "last"));
         EXPECT_TRUE(MakeMP4FastStart(file, duration));
-        EXPECT_TRUE(ReadFile(file) == kType + Index(Index(0, 0).size(), expected) + kData + Box("uuid", "last")) << stored;
+        EXPECT_TRUE(ReadFile(file) == kType + Index(Index(0, 0).size(), expected) + kData + Box("uuid", "last"))
+            << stored;
     }
     EXPECT_EQ(FilesBeside(file), QStringList({"a.mp4", "a.tmp"}));
 }
