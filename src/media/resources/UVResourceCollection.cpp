@@ -30,7 +30,22 @@ TVResource* TVResourceCollection::Load(const QString& fileName) {
         AddError(fileName);
         return nullptr;
     }
-    return FItems.emplace_back(std::move(resource)).get();
+    Add(std::move(resource));
+    return FItems.back().get();
+}
+
+void TVResourceCollection::Add(std::unique_ptr<TVResource> resource) {
+    if (!Find(resource->Filename())) FFirstOfFile[resource->Filename()] = resource.get();
+    FIndexes[resource.get()] = static_cast<int>(FItems.size());
+    FItems.push_back(std::move(resource));
+}
+
+void TVResourceCollection::RemoveIf(const std::function<bool(const TVResource&)>& condition) {
+    FFirstOfFile.clear();
+    FIndexes.clear();
+    for (auto& resource : std::exchange(FItems, {})) {
+        if (!condition(*resource)) Add(std::move(resource));
+    }
 }
 
 std::unique_ptr<TVResource> TVResourceCollection::MakeResource(const QString& fileName) {
@@ -41,8 +56,7 @@ std::unique_ptr<TVResource> TVResourceCollection::MakeResource(const QString& fi
 }
 
 TVResource* TVResourceCollection::Find(const QString& fileName) const {
-    const auto found = std::ranges::find(FItems, fileName, &TVResource::Filename);
-    return found == FItems.end() ? nullptr : found->get();
+    return FFirstOfFile.value(fileName);
 }
 
 TVResource* TVResourceCollection::At(int index) const {
@@ -50,23 +64,22 @@ TVResource* TVResourceCollection::At(int index) const {
 }
 
 int TVResourceCollection::IndexOf(const TVResource* resource) const {
-    const auto found = std::ranges::find(FItems, resource, &std::unique_ptr<TVResource>::get);
-    return found == FItems.end() ? -1 : static_cast<int>(found - FItems.begin());
+    return FIndexes.value(resource, -1);
 }
 
 void TVResourceCollection::Clear() {
-    std::erase_if(FItems, [](const auto& resource) { return !resource->DoNotRemove; });
+    RemoveIf([](const TVResource& resource) { return !resource.DoNotRemove; });
     ClearErrors();
 }
 
 void TVResourceCollection::Remove(const TVResource* resource) {
-    std::erase_if(FItems, [&](const auto& item) { return item.get() == resource; });
+    RemoveIf([resource](const TVResource& item) { return &item == resource; });
 }
 
 void TVResourceCollection::AddError(const QString& fileName) {
-    if (FErrors.contains(fileName, Qt::CaseInsensitive)) return;
-    FErrors.append(fileName);
-    FErrors.sort(Qt::CaseInsensitive);
+    const auto before = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    const auto place = std::lower_bound(FErrors.begin(), FErrors.end(), fileName, before);
+    if (place == FErrors.end() || before(fileName, *place)) FErrors.insert(place, fileName);
 }
 
 QString TVResourceCollection::ErrorsText() const {

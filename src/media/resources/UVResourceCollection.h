@@ -1,7 +1,9 @@
 // Every media file that the editor has open, and the ones it failed to open. It belongs to the main thread.
 #pragma once
 
+#include <QHash>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,8 +42,13 @@ public:
 
 private:
     std::unique_ptr<TVResource> MakeResource(const QString& fileName);
+    void Add(std::unique_ptr<TVResource> resource);
+    void RemoveIf(const std::function<bool(const TVResource&)>& condition);
 
     std::vector<std::unique_ptr<TVResource>> FItems;
+    // Opening and saving a movie ask once for each of its items.
+    QHash<QString, TVResource*> FFirstOfFile;
+    QHash<const TVResource*, int> FIndexes;
     QStringList FErrors;
 };
 
