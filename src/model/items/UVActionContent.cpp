@@ -91,7 +91,10 @@ bool TVActionContent::RubberBandCatches(const TRectF& rect, const TShape& shape,
     const TMatrix toView = Matrix() * m;
     if (!toView.Inverted()) return false;
     const QPainterPath outline = shape.Transformed(toView).Path();
-    return outline.intersects(rect.ToQt()) && !outline.contains(rect.ToQt());
+    // A path contains no rectangle without an area, as a drag along one axis makes.
+    constexpr float kHair = 0.01f;
+    const QRectF band = rect.Inflated(kHair, kHair).ToQt();
+    return outline.intersects(band) && !outline.contains(band);
 }
 
 void TVActionContent::GetTransformedPoints(std::vector<TPointF>& points, const TMatrix& m) const {

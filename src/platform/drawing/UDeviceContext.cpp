@@ -235,7 +235,12 @@ TPicture TDeviceContext::DrawnPicture() const {
 }
 
 QImage TDeviceContext::Snapshot() const {
-    return Target().copy();
+    TSurface copy(Target().copy());
+    copy.Pixels.setDevicePixelRatio(1);
+    FState->Layers.BlendOpenLayersOnto(copy);
+    copy.EndPainting();
+    copy.Pixels.setDevicePixelRatio(PixelRatio());
+    return copy.Pixels;
 }
 
 TDeviceContext& TDeviceContext::Offscreen() {

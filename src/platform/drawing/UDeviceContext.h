@@ -78,7 +78,7 @@ public:
     /// The part of the target drawn on since it was last cleared to transparent. Not between begin and end.
     /// It shares the pixels of the context's own image: one that is held into the next frame costs a copy of them all.
     TPicture DrawnPicture() const;
-    /// A copy of what the target shows so far, also in the middle of a frame; open layers are not in it yet.
+    /// A copy of all that lies beneath the next thing drawn: the target, and over it the content of the open layers.
     QImage Snapshot() const;
 
     /// A context with an image of its own, as large as this one's target and kept for the next use.

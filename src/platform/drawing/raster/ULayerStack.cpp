@@ -52,3 +52,9 @@ void TLayerStack::Pop() {
     }
     layer.Clear(layer.Bounds(), Qt::transparent);
 }
+
+void TLayerStack::BlendOpenLayersOnto(TSurface& copy) const {
+    for (std::size_t depth = 0; depth < FDepth; ++depth) {
+        copy.Blend(FBuffers[depth].Pixels, {}, FBuffers[depth].Touched, 1);
+    }
+}

@@ -25,6 +25,8 @@ public:
     void PushClip(const QRect& clip);
     void PushLayer(float opacity, std::optional<QPainterPath> mask);
     void Pop();
+    /// Lays what the open layers hold over a copy of the target, without their opacities and masks.
+    void BlendOpenLayersOnto(TSurface& copy) const;
 
     void ReleaseBuffers() { FBuffers.clear(); }
 
