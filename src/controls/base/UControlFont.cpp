@@ -27,7 +27,7 @@ QFont TControlFont::ToQt() const {
 }
 
 int TControlFont::LineHeight() const {
-    return Ceil(QFontMetricsF(ToQt()).height());
+    return Round(QFontMetricsF(ToQt()).lineSpacing());
 }
 
 int TControlFont::TextWidth(const QString& text) const {

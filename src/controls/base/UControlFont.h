@@ -24,6 +24,7 @@ struct TControlFont {
     [[nodiscard]] TControlFont WithLineHeight(int height) const;
 
     QFont ToQt() const;
+    /// With the leading.
     int LineHeight() const;
     int TextWidth(const QString& text) const;
     /// Of a single line.

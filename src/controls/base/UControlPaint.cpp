@@ -11,7 +11,9 @@ void PaintLine(QPainter& painter, const QRect& rect, const QString& text, const 
     if (isClipped) painter.setClipRect(rect.adjusted(0, -font.Size, 0, font.Size), Qt::IntersectClip);
     painter.setFont(font.ToQt());
     painter.setPen(ToQColor(font.Color));
-    painter.drawText(rect, static_cast<int>(alignment) | Qt::TextSingleLine | Qt::TextDontClip, text);
+    // Qt leaves the leading out of a single line, but some fonts keep their accents in it.
+    const QRectF line = QRectF(rect).adjusted(0, QFontMetricsF(painter.font()).leading(), 0, 0);
+    painter.drawText(line, static_cast<int>(alignment) | Qt::TextSingleLine | Qt::TextDontClip, text);
     painter.restore();
 }
 

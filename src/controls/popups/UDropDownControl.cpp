@@ -1,0 +1,23 @@
+#include "controls/popups/UDropDownControl.h"
+
+#include <QMouseEvent>
+
+#include "controls/popups/UPopup.h"
+
+QRect TDropDownControl::KeptOnScreen(QRect below) const {
+    const QRect anchor = ScreenRect(*this);
+    const QRect area = WorkAreaNear(anchor.center());
+    if (below.bottom() > area.bottom() && anchor.top() - below.height() >= area.top()) {
+        below.moveTop(anchor.top() - below.height());
+    }
+    return MovedInside(below, area);
+}
+
+void TDropDownControl::MouseDown(const QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton || FIsDown) return;
+    const QPointer self(this);
+    TPopup* popup = OpenPopup();
+    if (!self || !popup || popup->IsClosed()) return;
+    Change(FIsDown, true);
+    popup->OnClosed = [this] { Change(FIsDown, false); };
+}

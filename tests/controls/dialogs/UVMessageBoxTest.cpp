@@ -1,0 +1,50 @@
+#include "controls/dialogs/UVMessageBox.h"
+
+#include "controls/dialogs/UVProgressBox.h"
+#include "support/UTestSupport.h"
+#include "support/widgets/UTestDialogs.h"
+#include "support/widgets/UTestInput.h"
+
+namespace {
+
+using enum TModalResult;
+using testing::ElementsAre;
+
+TEST(MessageBox, ReturnsThePressedButtonOrNoneForEsc) {
+    const TMessageAnswerer user({No, None});
+    EXPECT_EQ(TVMessageBox::Execute("Save <b>this</b>?", TMessageType::Confirmation, {Yes, No}), No);
+    EXPECT_EQ(TVMessageBox::Execute("No way out", TMessageType::Custom, {}), None);
+    EXPECT_THAT(user.Titles, ElementsAre("Confirmation", "Message"));
+    EXPECT_THAT(user.Messages, ElementsAre("Save <b>this</b>?", "No way out"));
+}
+
+TEST(MessageBox, OpensOverItsOwnerAtAFixedSizeWithTheFirstButtonRightmost) {
+    TControl owner;
+    owner.setGeometry(100, 100, 500, 400);
+    ShowWindow(owner);
+    const auto user = WhenShown<TVMessageBox>([&](TVMessageBox& box) {
+        EXPECT_EQ(box.size(), QSize(388, 233));
+        EXPECT_LE((box.geometry().center() - owner.geometry().center()).manhattanLength(), 2);
+        EXPECT_EQ(Find(box, "btYes").geometry(), QRect(283, 0, 85, 32));
+        EXPECT_EQ(Find(box, "btNo").geometry(), QRect(197, 0, 85, 32));
+        box.close();
+    });
+    EXPECT_EQ(TVMessageBox::Execute(QString("word ").repeated(900), TMessageType::Warning, {Yes, No}), None);
+}
+
+TEST(ProgressBox, StaysWhileTheWorkRunsAndPassesItsFailureOnOnceClosed) {
+    bool stayed = false;
+    const auto work = [&] {
+        auto* box = FindWindow<TVProgressBox>();
+        ASSERT_TRUE(box);
+        PressKey(*box, Qt::Key_Escape);
+        stayed = !box->close() && box->isVisible();
+        throw EError("The disk is full.");
+    };
+    EXPECT_THAT([&] { TVProgressBox::Execute("Packing...", work); },
+                testing::ThrowsMessage<EError>("The disk is full."));
+    EXPECT_TRUE(stayed);
+    EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
+}  // namespace
