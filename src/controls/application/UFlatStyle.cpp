@@ -107,6 +107,13 @@ QRect TFlatStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
     return bar ? ScrollBarPart(*bar, part) : QProxyStyle::subControlRect(control, option, part, widget);
 }
 
+// Centred together with its leading, a caption sits as high as those of the owner-drawn controls.
+void TFlatStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool isEnabled,
+                              const QString& text, QPalette::ColorRole role) const {
+    const int drop = flags & Qt::AlignVCenter ? painter->fontMetrics().leading() / 2 : 0;
+    QProxyStyle::drawItemText(painter, rect.translated(0, drop), flags, palette, isEnabled, text, role);
+}
+
 void TFlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
     switch (element) {

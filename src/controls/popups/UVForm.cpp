@@ -37,7 +37,11 @@ QRect TVForm::PlaceForm(const QRect& anchor, TVFormPlacement wanted) {
 }
 
 void TVForm::UpdateRegion() {
-    setMask(QRegion(FPlacement.GetShapePoints(size(), 1), Qt::WindingFill));
+    // The outline's pixels lie to the right of its points and below them, along the arrow's slopes too.
+    QRegion region(FPlacement.GetShapePoints(size()), Qt::WindingFill);
+    region += region.translated(1, 0);
+    region += region.translated(0, 1);
+    setMask(region);
 }
 
 QWidget* TVForm::Frame() const {
@@ -57,7 +61,7 @@ void TVForm::Paint(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(0.5, 0.5);
     painter.setPen(QPen(ToQColor(AdjustLuma(Color(), kOutlineContrast)), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.drawPolygon(FPlacement.GetShapePoints(size(), 0));
+    painter.drawPolygon(FPlacement.GetShapePoints(size()));
 }
 
 void TVForm::resizeEvent(QResizeEvent*) {

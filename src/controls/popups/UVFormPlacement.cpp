@@ -59,12 +59,12 @@ QRect TVFormPlacement::GetPlaceRect(const QRect& anchor, QSize content) const {
     return {left, y.Start, size.width(), y.Length};
 }
 
-QPolygon TVFormPlacement::GetShapePoints(QSize form, int extra) const {
+QPolygon TVFormPlacement::GetShapePoints(QSize form) const {
     const QMargins margins = ArrowMargins(Place) + kInset;
     const int l = margins.left();
     const int t = margins.top();
-    const int r = form.width() - margins.right() + extra;
-    const int b = form.height() - margins.bottom() + extra;
+    const int r = form.width() - margins.right();
+    const int b = form.height() - margins.bottom();
     const int x = l + (r - l) / 2;
     const int y = t + (b - t) / 2;
     constexpr int d = kArrowDepth;
@@ -72,13 +72,13 @@ QPolygon TVFormPlacement::GetShapePoints(QSize form, int extra) const {
 
     // clang-format off
     const QList<QPoint> shapes[4][3] = {
-        {{{l, t}, {r, t}, {r, b}, {x + s, b}, {x, b + d}, {x - s + extra, b}, {l, b}},
+        {{{l, t}, {r, t}, {r, b}, {x + s, b}, {x, b + d}, {x - s, b}, {l, b}},
          {{l, t}, {r, t}, {r, b}, {l + s, b}, {l, b + d}},
          {{l, t}, {r, t}, {r, b + d}, {r - s, b}, {l, b}}},
         {{{l, t}, {r, t}, {r, b}, {l, b}, {l, y + s}, {l - d, y}, {l, y - s}},
          {{l, t}, {r, t}, {r, b}, {l - d, b}, {l, b - s}},
          {{l - d, t}, {r, t}, {r, b}, {l, b}, {l, t + s}}},
-        {{{l, t}, {x - s, t}, {x, t - d}, {x + s + extra, t}, {r, t}, {r, b}, {l, b}},
+        {{{l, t}, {x - s, t}, {x, t - d}, {x + s, t}, {r, t}, {r, b}, {l, b}},
          {{l, t - d}, {l + s, t}, {r, t}, {r, b}, {l, b}},
          {{l, t}, {r - s, t}, {r, t - d}, {r, b}, {l, b}}},
         {{{l, t}, {r, t}, {r, y - s}, {r + d, y}, {r, y + s}, {r, b}, {l, b}},

@@ -25,8 +25,8 @@ struct TVFormPlacement {
     /// The bounds of a form with a content of that size.
     QRect GetPlaceRect(const QRect& anchor, QSize content) const;
 
-    /// The outline inside a form of that size. With an `extra` of 1 it encloses the pixels of the outline as well.
-    QPolygon GetShapePoints(QSize form, int extra) const;
+    /// The outline inside a form of that size.
+    QPolygon GetShapePoints(QSize form) const;
 
     /// What keeps the content clear of the outline and the arrow.
     QMargins Padding() const;

@@ -51,7 +51,7 @@ TEST(FormPlacement, EveryArrowPointsAtTheMiddleOfTheAnchorsSide) {
             const auto distance = [&](QPoint point) {
                 return (bounds.topLeft() + point - targets[place]).manhattanLength();
             };
-            EXPECT_LE(distance(std::ranges::min(placement.GetShapePoints(bounds.size(), 0), {}, distance)), 4)
+            EXPECT_LE(distance(std::ranges::min(placement.GetShapePoints(bounds.size()), {}, distance)), 4)
                 << place << position;
         }
     }
