@@ -20,7 +20,7 @@ struct TVCropAndFlip {
 
 class TVShellServices {
 public:
-    virtual ~TVShellServices() = default;
+    virtual ~TVShellServices();
 
     /// Into the edited group, at its playhead and without a preview. `point` is in the group's coordinates.
     virtual void ImportFile(const QString& fileName, TPointF point) = 0;

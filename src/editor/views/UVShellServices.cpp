@@ -1,0 +1,3 @@
+#include "editor/views/UVShellServices.h"
+
+TVShellServices::~TVShellServices() = default;
