@@ -50,12 +50,12 @@ void TPopup::mousePressEvent(QMouseEvent* event) {
 }
 
 bool TPopup::eventFilter(QObject*, QEvent* event) {
-    return event->type() == QEvent::Leave || event->type() == QEvent::FocusOut;
+    return event->type() == QEvent::Leave || event->type() == QEvent::FocusOut || event->type() == QEvent::Hide;
 }
 
 void TPopup::LoseOpener() {
     FOpener = nullptr;
-    // Hiding ends previews and edits, whose handlers belong to what has just died.
+    // Hiding ends previews, edits and playback, whose handlers belong to what has just died.
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     DoClose();
 }
