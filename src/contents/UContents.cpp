@@ -1,0 +1,5 @@
+#include "contents/UContents.h"
+
+#include "model/items/UVMedia.h"
+
+void RegisterContents() {}

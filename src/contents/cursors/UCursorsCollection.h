@@ -1,0 +1,26 @@
+// The cursor tracks of the open movie, where undo finds them again by index. It belongs to the main thread.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TCursorsReader;
+
+class TCursorsCollection {
+public:
+    static constexpr int kNone = -1;
+
+    /// The index of a new reader, also for a file that has one already. `kNone` for a missing or damaged file.
+    int Load(const QString& fileName);
+    /// Null for an index outside the list.
+    std::shared_ptr<const TCursorsReader> At(int index) const;
+    int Count() const { return static_cast<int>(FItems.size()); }
+    /// For a new or an opened movie. A clip that outlives this, as those of the library do, keeps its track.
+    void Clear() { FItems.clear(); }
+
+private:
+    std::vector<std::shared_ptr<const TCursorsReader>> FItems;
+};
+
+TCursorsCollection& CursorsCollection();
