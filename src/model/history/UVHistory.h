@@ -1,5 +1,4 @@
-// Undo and redo, as snapshots of the movie's root group. The canvas, the export settings and the playhead are not
-// undone.
+// Undo and redo, as snapshots of the root group. The canvas, the export settings and the playhead are not undone.
 #pragma once
 
 #include <QByteArray>
