@@ -1,16 +1,30 @@
 #include "support/UTestProcess.h"
 
 #include <csignal>
+#include <cstdarg>
 
+#include <dlfcn.h>
+#include <sched.h>
 #include <sys/prctl.h>
 
 #include "platform/base/UError.h"
 #include "support/UTestWait.h"
 
+#ifdef __SANITIZE_THREAD__
+// Qt starts a program from a child that shares our memory. ThreadSanitizer takes that for a fork, and from then on
+// ignores the locks of the thread that started it. So the child gets memory of its own.
+extern "C" int clone(int (*run)(void*), void* stack, int flags, void* argument, ...) noexcept {
+    std::va_list rest;
+    va_start(rest, argument);
+    int* const descriptor = va_arg(rest, int*);
+    va_end(rest);
+    const auto next = reinterpret_cast<decltype(&clone)>(dlsym(RTLD_NEXT, "clone"));
+    return next(run, stack, flags & ~(CLONE_VM | CLONE_VFORK), argument, descriptor, nullptr, nullptr);
+}
+#endif
+
 TToolResult TryTool(const QString& program, const QStringList& arguments, const QByteArray& input) {
     QProcess process;
-    // With a modifier Qt forks. Without one the child shares our memory at first, which derails ThreadSanitizer.
-    process.setChildProcessModifier([] {});
     process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();

@@ -45,7 +45,7 @@ TEST(MFWritter, AFailedStartSaysWhyAndSparesAnExistingFile) {
         const char* error;
     } cases[] = {{ScratchPath("a.wmv"), 100, "Cannot create sink writter"},
                  {ScratchPath("missing") + "/a.mp4", 100, "Cannot create sink writter"},
-                 {existing, 101, "Cannot add video stream"},
+                 {existing, 0, "Cannot add video stream"},
                  {ScratchPath("full.mp4"), 100, "Cannot begin writting"}};
     for (const auto& [file, width, error] : cases) {
         const TFullDisk disk(10);
