@@ -1,4 +1,4 @@
-// Measuring a block of float samples.
+// Measuring and mixing a block of float samples.
 #pragma once
 
 #include <algorithm>
@@ -10,4 +10,11 @@ inline float PeakOf(std::span<const float> samples) {
     float peak = 0;
     for (const float sample : samples) peak = std::max(peak, std::abs(sample));
     return peak;
+}
+
+/// Adds `samples` to the start of `stream`. At any volume but 1 they are clipped to full scale first; the sum never is.
+inline void MixSamples(std::span<const float> samples, float volume, std::span<float> stream) {
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        stream[i] += volume == 1 ? samples[i] : std::clamp(samples[i] * volume, -1.0f, 1.0f);
+    }
 }

@@ -6,11 +6,11 @@
 #include "platform/drawing/UImaging.h"
 #include "support/UTestSupport.h"
 
-TTestClip::TTestClip() : TVResourceContent(resourceImage) {
+TTestPictureClip::TTestPictureClip() : TVResourceContent(resourceImage) {
     FType = mediaImage;
 }
 
-void TTestClip::PaintContentTo(TD2DCanvas& canvas, const TMatrix& m) {
+void TTestPictureClip::PaintContentTo(TD2DCanvas& canvas, const TMatrix& m) {
     TVResourceContent::PaintContentTo(canvas, m);
     if (!Resource()) return;
     PushMaskLayer(canvas, m);
@@ -25,18 +25,18 @@ QString MakePicture(const QString& name, TColor color) {
     return ScratchPath(name);
 }
 
-TTestClip& AddClip(TVGroup& group, const QString& fileName) {
-    TVMedia::RegisterClass(mediaImage, TVMedia::Make<TTestClip>);
-    TTestClip& clip = group.Add<TTestClip>();
+TTestPictureClip& AddClip(TVGroup& group, const QString& fileName) {
+    TVMedia::RegisterClass(mediaImage, TVMedia::Make<TTestPictureClip>);
+    TTestPictureClip& clip = group.Add<TTestPictureClip>();
     clip.Load(fileName);
     clip.TransitionIn().Duration = clip.TransitionOut().Duration = 0;
     return clip;
 }
 
-std::vector<TTestClip*> ClipsOf(const TVGroup& group) {
-    std::vector<TTestClip*> clips;
+std::vector<TTestPictureClip*> ClipsOf(const TVGroup& group) {
+    std::vector<TTestPictureClip*> clips;
     for (TVMedia* child : group.Children()) {
-        if (auto* clip = dynamic_cast<TTestClip*>(child)) clips.push_back(clip);
+        if (auto* clip = dynamic_cast<TTestPictureClip*>(child)) clips.push_back(clip);
         if (auto* inner = dynamic_cast<TVGroup*>(child)) std::ranges::copy(ClipsOf(*inner), std::back_inserter(clips));
     }
     return clips;

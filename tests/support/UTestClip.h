@@ -5,9 +5,9 @@
 #include "model/groups/UVGroup.h"
 
 /// It is stored as a `mediaImage`.
-class TTestClip : public TVResourceContent {
+class TTestPictureClip : public TVResourceContent {
 public:
-    TTestClip();
+    TTestPictureClip();
 
     QString DefaultTitle() const override { return QStringLiteral("Clip"); }
     void PaintContentTo(TD2DCanvas& canvas, const TMatrix& m) override;
@@ -18,7 +18,7 @@ QString MakePicture(const QString& name, TColor color = kRed);
 
 /// A clip that stretches the file over 200 by 100 at the origin, with transitions that take no time.
 /// Also registers the class.
-TTestClip& AddClip(TVGroup& group, const QString& fileName);
+TTestPictureClip& AddClip(TVGroup& group, const QString& fileName);
 
 /// The clips of the group and of the groups inside it, in the order of saving.
-std::vector<TTestClip*> ClipsOf(const TVGroup& group);
+std::vector<TTestPictureClip*> ClipsOf(const TVGroup& group);

@@ -4,6 +4,7 @@
 #include "contents/clips/UVTimedClip.h"
 #include "model/boxes/UVResourceContent.h"
 
+class TVApp;
 class TVImage;
 class TVResourceVideo;
 
@@ -51,10 +52,13 @@ protected:
     virtual QImage StillOf(const QImage& frame, float /*clock*/) { return frame; }
 
 private:
+    using TNewFileName = QString (TVApp::*)(const QString& suffix) const;
+
     int WaveformIndex() const final { return AudioSpectrumIndex(); }
-    void RequestFrame() const;
-    QString SaveStill(QString (*newFileName)(const QString& suffix));
-    TVImage& AddStill(const QString& title, const QString& fileName, float y) const;
+    void WriteFrame(const QString& fileName);
+    /// The new file of the frame under the playhead; empty on failure.
+    QString SaveStill(TNewFileName newFileName);
+    TVImage& AddStill(const QString& title, const QString& fileName, const TVBasic& pose) const;
     void MakeRoomForFreeze();
 
     float FBitmapClock = kNoFrame;

@@ -7,6 +7,7 @@
 class TCursorsPointer;
 class TCursorsReader;
 class TD2DCanvas;
+class TDeviceContext;
 class TShape;
 
 /// An arrow `size` wide, with its tip at the origin.

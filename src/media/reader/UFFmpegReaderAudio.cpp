@@ -1,5 +1,6 @@
 #include "media/reader/UFFmpegReaderAudio.h"
 
+#include "media/USamples.h"
 #include "media/reader/UFFmpegSoundDecoder.h"
 #include "platform/base/UNumbers.h"
 
@@ -7,12 +8,6 @@ namespace {
 
 // Containers round their timestamps, and every correction is heard as a tick.
 constexpr double kSyncToleranceMs = 20;
-
-void Mix(std::span<const float> samples, float volume, std::span<float> stream) {
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        stream[i] += volume == 1 ? samples[i] : Clamp(samples[i] * volume, -1, 1);
-    }
-}
 
 }  // namespace
 
@@ -76,7 +71,7 @@ void TFFmpegReaderAudio::Playback(std::span<float> stream, const TPlaybackOption
             FDecoder->Take(-lead);
         } else {
             const std::span samples = FDecoder->Take(length - done);
-            Mix(samples, options.Volume, stream.subspan(done * Channels));
+            MixSamples(samples, options.Volume, stream.subspan(done * Channels));
             done += std::ssize(samples) / Channels;
         }
     }

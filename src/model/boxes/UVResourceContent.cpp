@@ -43,18 +43,12 @@ bool TVResourceContent::Load(const QString& fileName) {
     if (!FBinding.Resource) return false;
     FBinding.Filename = fileName;
     FAudioSpectrumIndex = VAudioSpectrumCollection().Load(fileName);
-    FBitmap = {};
     return true;
 }
 
 void TVResourceContent::SetCropRect(const TRectF& rect) {
     FCropPoint = rect.TopLeft();
     SetSize(rect.Size());
-}
-
-void TVResourceContent::Refresh() {
-    TVBoxScaleContent::Refresh();
-    FBitmap = {};
 }
 
 void TVResourceContent::Open(const TDocument& doc, bool loadResources) {
@@ -64,7 +58,6 @@ void TVResourceContent::Open(const TDocument& doc, bool loadResources) {
     FlipH = doc["FlipH"].ToBoolean();
     FlipV = doc["FlipV"].ToBoolean();
     FCropPoint = OpenPoint(doc["CropPoint"]);
-    FBitmap = {};
 }
 
 TDocument TVResourceContent::Save() const {
@@ -83,7 +76,6 @@ void TVResourceContent::Assign(const TVMedia& source) {
         FlipH = content->FlipH;
         FlipV = content->FlipV;
         FCropPoint = content->FCropPoint;
-        FBitmap = {};
     }
     TVBoxScaleContent::Assign(source);
 }
@@ -114,6 +106,22 @@ void TVResourceContent::PaintDefaultTransitionTo(TD2DCanvas& canvas, const TMatr
     const TLayerScope fade(canvas.DeviceContext(), {.Opacity = progress});
     PaintContentTo(canvas, TMatrix::Scale(scale, scale) * m);
     handled = true;
+}
+
+void TVResourceContent::PaintBitmap(TD2DCanvas& canvas, const TMatrix& m, const QImage& bitmap) const {
+    TDeviceContext& context = canvas.DeviceContext();
+    const TMatrix transform = FlipMatrix() * Matrix() * m;
+    // The crop is chosen on the flipped picture.
+    const TPointF center = TRectF::From(bitmap.rect()).CenterPoint();
+    const TRectF source =
+        (TMatrix::Translation(-center) * FlipMatrix() * TMatrix::Translation(center)).MapBounds(CropRect());
+    const bool isUnscaled = transform.IsAxisAligned() && transform.M11 * context.PixelRatio() == 1;
+    const TInterpolation interpolation = isUnscaled ? TInterpolation::Nearest : RenderingParams().Interpolation();
+
+    PushMaskLayer(canvas, m);
+    context.SetTransform(transform);
+    context.DrawImage(bitmap, BoundsRect(), {.Interpolation = interpolation, .Source = source});
+    PopMaskLayerAndPaintBorder(canvas, m);
 }
 
 void TVResourceContent::PushMaskLayer(TD2DCanvas& canvas, const TMatrix& m) const {

@@ -26,7 +26,6 @@ public:
     /// Sets the transform to `Matrix() * m`, and while editing or scrubbing shows a missing file as a red box.
     void PaintContentTo(TD2DCanvas& canvas, const TMatrix& m) override;
     void PaintDefaultTransitionTo(TD2DCanvas& canvas, const TMatrix& m, float progress, bool& handled) override;
-    void Refresh() override;
     void Open(const TDocument& doc, bool loadResources) override;
     TDocument Save() const override;
     /// Leaves the resource alone: each kind of clip shares it or loads its own.
@@ -36,12 +35,12 @@ protected:
     explicit TVResourceContent(TVResourceType resourceType);
 
     void SetResource(TVResource* resource) { FBinding.Resource = resource; }
+    /// The cropped and flipped part of `bitmap`, inside the mask and with the border. A null one leaves only the
+    /// border.
+    void PaintBitmap(TD2DCanvas& canvas, const TMatrix& m, const QImage& bitmap) const;
     /// These two go around the drawing of the picture. Each sets the transform to `Matrix() * m`.
     void PushMaskLayer(TD2DCanvas& canvas, const TMatrix& m) const;
     void PopMaskLayerAndPaintBorder(TD2DCanvas& canvas, const TMatrix& m) const;
-
-    /// For the clip's own use; dropped whenever the picture may have changed.
-    QImage FBitmap;
 
 private:
     void PaintMissingFile(TD2DCanvas& canvas, const TMatrix& transform) const;

@@ -5,7 +5,7 @@
 
 TVResource* LoadResource(const QString& fileName, TVResourceType kind) {
     TVResourceCollection& resources = VResourceCollection();
-    if (!resources.Enabled) return nullptr;
+    if (!resources.Enabled || fileName.isEmpty()) return nullptr;
     TVResource* resource = resources.Load(fileName);
     if (resource && resource->ResourceType() == kind) return resource;
     resources.AddError(fileName);

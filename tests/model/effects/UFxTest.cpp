@@ -30,7 +30,7 @@ protected:
 
     static constexpr TColor kClipColor = MakeColor(200, 100, 50);
     TVGroup Root;
-    TTestClip& Clip = AddClip(Root, MakePicture("Clip.png", kClipColor));
+    TTestPictureClip& Clip = AddClip(Root, MakePicture("Clip.png", kClipColor));
 };
 
 TEST_F(Effects, AreSavedCopiedAndResetInTheOrderOfTheirKinds) {
@@ -49,7 +49,7 @@ TEST_F(Effects, AreSavedCopiedAndResetInTheOrderOfTheirKinds) {
     EXPECT_EQ(Clip.Fxs().Save(), defaults);
 
     Clip.Fxs().Open({changed.rbegin(), changed.rend()});
-    TFxCollection& copy = static_cast<TTestClip&>(Clip.Duplicate()).Fxs();
+    TFxCollection& copy = static_cast<TTestPictureClip&>(Clip.Duplicate()).Fxs();
     EXPECT_EQ(copy.Save(), changed);
 
     for (const auto& fx : copy.Items()) {

@@ -178,7 +178,7 @@ TEST(Movie, MediaBesideTheProjectMoveWithIt) {
     ASSERT_TRUE(QDir().rename(ScratchPath("Old"), ScratchPath("New")));
 
     ASSERT_TRUE(VMovie().Open(ScratchPath("New/Demo.qpx")));
-    const TTestClip& clip = *ClipsOf(VMovie().Root()).at(0);
+    const TTestPictureClip& clip = *ClipsOf(VMovie().Root()).at(0);
     EXPECT_EQ(clip.Filename(), ScratchPath("New/Media/Logo.PNG"));
     EXPECT_NE(clip.Resource(), nullptr);
 }

@@ -52,7 +52,7 @@ TEST(Package, OpensInAnotherFolderWithAllItsMedia) {
         ASSERT_EQ(project, ScratchPath("Elsewhere/Unzipped/" + folder + "/Demo.qpx"));
         ASSERT_TRUE(movie.Open(project));
         std::vector<TColor> colors;
-        for (const TTestClip* clip : ClipsOf(movie.Root())) {
+        for (const TTestPictureClip* clip : ClipsOf(movie.Root())) {
             EXPECT_EQ(QFileInfo(clip->Filename()).path(), QFileInfo(project).path());
             ASSERT_NE(clip->Resource(), nullptr);
             colors.push_back(ColorAt(static_cast<TVResourceImage*>(clip->Resource())->Handle(), 0, 0));

@@ -80,7 +80,7 @@ TEST(LibraryItem, StartsAtZeroAroundTheOriginAndServesAnyMovie) {
     ASSERT_TRUE(VMovie().SaveAs(ScratchPath("Work/Demo.qpx")));
     TTestBox& box = AddBox(root, 7000, 7500);
     box.Translate(400, 200);
-    TTestClip& clip = AddClip(root, MakePicture("Work/Logo.png"));
+    TTestPictureClip& clip = AddClip(root, MakePicture("Work/Logo.png"));
     clip.SetSpan(5000, 6000);
     clip.Translate(200, 200);
     root.SelectAll();

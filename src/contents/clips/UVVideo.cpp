@@ -1,0 +1,6 @@
+#include "contents/clips/UVVideo.h"
+
+TVVideo::TVVideo() {
+    FType = mediaVideo;
+    FPages = {propActionContent, propVisualContentFxs, propVideoContentAudio};
+}
