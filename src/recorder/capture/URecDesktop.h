@@ -1,0 +1,51 @@
+// The source that copies a rectangle of the screen, without the pointer, on every tick.
+#pragma once
+
+#include <optional>
+
+#include "platform/desktop/UScreenGrabber.h"
+#include "recorder/capture/URec.h"
+
+namespace recorder {
+
+class TDrop;
+
+class TRecDesktop : public TRecRect {
+public:
+    ~TRecDesktop() override { Stop(); }
+
+    /// Readies the next run for `Rect`, so that a screen that cannot be captured is known before anything starts.
+    /// Throws `EDesktopError`.
+    void Initialize();
+
+    /// Gets the pictures and, after each run, the end mark.
+    TDrop* Drop = nullptr;
+
+protected:
+    explicit TRecDesktop(TGrabMethod method) : FMethod(method) {}
+
+private:
+    void CaptureBegin() override;
+    void Capture() override;
+    void CaptureEnd() override;
+
+    const TGrabMethod FMethod;
+    std::optional<TScreenGrabber> FGrabber;
+};
+
+/// The X server writes each picture straight into memory that the encoder reads.
+class TRecDesktopDeskDupl : public TRecDesktop {
+public:
+    TRecDesktopDeskDupl() : TRecDesktop(TGrabMethod::SharedMemory) {}
+};
+
+/// For a server that cannot share memory.
+class TRecDesktopBitBlt : public TRecDesktop {
+public:
+    TRecDesktopBitBlt() : TRecDesktop(TGrabMethod::ImageRequests) {}
+};
+
+/// Of the faster class that works on this display.
+TRecDesktop& RecDesktop();
+
+}  // namespace recorder

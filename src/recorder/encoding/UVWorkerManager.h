@@ -1,0 +1,107 @@
+// Runs one recording session at a time: which files it has, which sound goes into which, and all their threads.
+#pragma once
+
+#include <QRect>
+#include <memory>
+#include <vector>
+
+#include "media/capture/URingBuffer.h"
+#include "platform/base/UEvent.h"
+#include "platform/base/UMainThread.h"
+#include "recorder/capture/UDrop.h"
+#include "recorder/capture/UStopwatch.h"
+#include "recorder/encoding/UVSession.h"
+
+class TWASAudioRecorder;
+
+namespace recorder {
+
+class TRec;
+class TVWorker;
+
+/// Belongs to the main thread, and throws nothing. A call that gives False leaves no session running and the text to
+/// show in `LastError`; what was recorded until then stays listed in `Sessions`.
+///
+/// It records what `VConfig()` asks for, but a camera or a sound capture only if it is open. Those previews are
+/// stopped by `Initialize` and again by `Stop`, and stay so until their owner starts them.
+class TVWorkerManager {
+public:
+    TVWorkerManager();
+    /// Stops.
+    ~TVWorkerManager();
+
+    /// The capture area, in the screen's own pixels.
+    const QRect& Rect() const { return FRect; }
+    /// Rounds the size down to even numbers.
+    void SetRect(const QRect& value);
+
+    TVSessionCollection& Sessions() { return FSessions; }
+    bool Running() const { return FRunning; }
+    const QString& LastError() const { return FLastError; }
+
+    /// Adds a session and opens its files. After a failure that session has none. While running, it only gives False.
+    bool Initialize();
+    /// Starts the session that `Initialize` prepared.
+    bool Start();
+    /// Ends the session and lists its files. False when one could not be written to its end. True while not running.
+    bool Stop();
+    bool Pause() { return Stop(); }
+    bool Resume() { return Initialize() && Start(); }
+
+    /// The running session broke down, on a full disk for instance, and has been stopped as by `Pause`.
+    /// Raised from the event loop, with the text to show.
+    TEvent<const QString&> OnFailure;
+
+private:
+    /// A sound on its way from a capture to a worker.
+    struct TSound {
+        TWASAudioRecorder& Capture;
+        const char* const Description;
+        TRingBufferThread RingBuffer{kCaptureBufferSize};
+    };
+
+    void Prepare();
+    /// Null for a sound that is not recorded.
+    TSound* PrepareSound(TSound& sound, bool isWanted);
+    void PrepareDesktop(TSound* sound);
+    void PrepareWebcam(TSound* sound);
+    void PrepareCursors(const QString& desktopFilename);
+    void AddSource(TRec& source);
+    TVWorker& AddWorker(const QString& name, const QString& format, TSound* sound);
+
+    void StopCapturing();
+    void SaveCursors(TVSession& session);
+    /// Gives up a session that has not started, and its files.
+    void Abandon();
+    void Release();
+    /// Serves any thread.
+    void PostFailure(const QString& message);
+    void NoteError(const QString& message);
+
+    QRect FRect{0, 0, 800, 600};
+    TVSessionCollection FSessions;
+    TStopwatch FStopwatch;
+    bool FRunning = false;
+    QString FLastError;
+
+    TDrop FDesktopDrop;
+    TDrop FWebcamDrop;
+    TSound FMicrophone;
+    TSound FComputerSound;
+
+    std::mutex FFailureMutex;
+    /// The first failure of the session's threads.
+    QString FFailure;
+    TMainThreadInbox FInbox;
+
+    // What the current session is made of.
+    std::vector<TSound*> FSounds;
+    std::vector<TRec*> FSources;
+    std::vector<std::unique_ptr<TVWorker>> FList;
+    std::unique_ptr<TDiskReserve> FCursorsReserve;
+};
+
+/// Touches the disk only when the first session is prepared.
+TVWorkerManager& VWorkerManager();
+
+}  // namespace recorder
