@@ -78,7 +78,8 @@ void TVVideoContent::Seek(float position) {
 
 void TVVideoContent::PaintContentTo(TD2DCanvas& canvas, const TMatrix& m) {
     TVTimedClip::PaintContentTo(canvas, m);
-    if (!Resource()) return;
+    // Seeking a file without a picture would move its sound.
+    if (!Reader() || !Reader()->HasVideo()) return;
     if (Buffering() || RenderingParams().Mode == renderingExport) {
         Seek(LocalTime());
     } else {

@@ -1,5 +1,7 @@
 #include "contents/cursors/UCursorsCollection.h"
 
+#include <QFileInfo>
+
 #include "contents/cursors/UCursorsReader.h"
 #include "platform/base/UError.h"
 #include "platform/base/UProcessWide.h"
@@ -9,8 +11,12 @@ TCursorsCollection& CursorsCollection() {
 }
 
 int TCursorsCollection::Load(const QString& fileName) {
+    const QDateTime modified = QFileInfo(fileName).lastModified();
+    const auto known = std::ranges::find_if(
+        FItems, [&](const TItem& item) { return item.Reader->Filename() == fileName && item.Modified == modified; });
     try {
-        FItems.push_back(std::make_shared<const TCursorsReader>(fileName));
+        FItems.push_back(
+            {known != FItems.end() ? known->Reader : std::make_shared<const TCursorsReader>(fileName), modified});
         return Count() - 1;
     } catch (const EError&) {
         return kNone;
@@ -18,5 +24,5 @@ int TCursorsCollection::Load(const QString& fileName) {
 }
 
 std::shared_ptr<const TCursorsReader> TCursorsCollection::At(int index) const {
-    return index >= 0 && index < Count() ? FItems[index] : nullptr;
+    return index >= 0 && index < Count() ? FItems[index].Reader : nullptr;
 }

@@ -1,6 +1,7 @@
 // The cursor tracks of the open movie, where undo finds them again by index. It belongs to the main thread.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -11,7 +12,8 @@ class TCursorsCollection {
 public:
     static constexpr int kNone = -1;
 
-    /// The index of a new reader, also for a file that has one already. `kNone` for a missing or damaged file.
+    /// A new index at every call; `kNone` for a missing or damaged file. A recording is often cut into many clips, so
+    /// a file is read again only when it has changed.
     int Load(const QString& fileName);
     /// Null for an index outside the list.
     std::shared_ptr<const TCursorsReader> At(int index) const;
@@ -20,7 +22,12 @@ public:
     void Clear() { FItems.clear(); }
 
 private:
-    std::vector<std::shared_ptr<const TCursorsReader>> FItems;
+    struct TItem {
+        std::shared_ptr<const TCursorsReader> Reader;
+        QDateTime Modified;
+    };
+
+    std::vector<TItem> FItems;
 };
 
 TCursorsCollection& CursorsCollection();

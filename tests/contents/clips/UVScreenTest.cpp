@@ -192,6 +192,7 @@ TEST_F(Screen, PlaysAForeignTrackAndShowsADamagedOneWithoutAPointer) {
                  {{}, {}}};
     for (const auto& [track, ink] : cases) {
         Root.Clear();
+        CursorsCollection().Clear();
         ReplaceFile(trackName, track);
         AddScreen(FileName);
         EXPECT_EQ(InkOf(PaintAt(100)), ink);
@@ -199,6 +200,13 @@ TEST_F(Screen, PlaysAForeignTrackAndShowsADamagedOneWithoutAPointer) {
 
     QFile::remove(trackName);
     EXPECT_FALSE(Root.Add<TVScreen>().Load(FileName));
+}
+
+TEST_F(Screen, CopiesShareATrackWhileItsFileIsUnchanged) {
+    const auto copy = [&]() -> TVScreen& { return static_cast<TVScreen&>(Clip.Duplicate()); };
+    EXPECT_EQ(copy().CursorsReader(), Clip.CursorsReader());
+    QFile::remove(Clip.CursorsFilename());
+    EXPECT_FALSE(copy().CursorsReader());
 }
 
 TEST_F(Screen, AStoredIndexNeverBindsTheTrackOfAnotherRecording) {

@@ -101,6 +101,15 @@ TEST_F(Video, WaitsForItsFrameWhileBuffering) {
     Clip.StopBuffering();
 }
 
+TEST_F(Video, PaintingAFileWithoutAPictureLeavesItsSoundAlone) {
+    ASSERT_TRUE(Clip.Load(MakeSound("Talk.mp4")));
+    Clip.Seek(500);
+    Clip.StartBuffering();
+    FrameAt(2500, renderingPlay);
+    EXPECT_LE(Clip.Reader()->Audio().Clock(), 500);
+    Clip.StopBuffering();
+}
+
 TEST_F(Video, MayBeDeletedWhileItsFrameIsOnTheWay) {
     const TVResourceVideo& resource = *Clip.ResourceVideo();
     FrameAt(2500, renderingEdit);
