@@ -41,10 +41,14 @@ function(clipwright_add_layer name)
     endif()
 endfunction()
 
+# Everything that a user runs, without the tests.
+add_custom_target(programs)
+
 # clipwright_add_program(<name> <layer>): the folder's main.cpp on top of its layer.
 function(clipwright_add_program name layer)
     add_executable(${name} main.cpp)
     target_link_libraries(${name} PRIVATE ${layer})
     target_precompile_headers(${name} REUSE_FROM precompiled_widgets)
     add_dependencies(${name} depot)
+    add_dependencies(programs ${name})
 endfunction()

@@ -1,8 +1,10 @@
 #include "controls/application/UApplication.h"
 
+#include <QIcon>
 #include <QToolTip>
 #include <cstdlib>
 
+#include "controls/application/UBrand.h"
 #include "controls/application/UFlatStyle.h"
 #include "controls/base/UControlFont.h"
 #include "controls/dialogs/UVMessageBox.h"
@@ -29,6 +31,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(IgnoringTheDes
     setStyle(new TFlatStyle);
     setPalette(style()->standardPalette());
     setFont(TControlFont().ToQt());
+    setWindowIcon(ProgramIcon());
     QToolTip::setPalette(palette());
     QToolTip::setFont(font());
 }

@@ -1,12 +1,11 @@
 #include "controls/cursors/UUtilsCursors.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <map>
 
+#include "controls/images/UDrawings.h"
 #include "platform/base/UNumbers.h"
 #include "platform/base/UProcessWide.h"
 
@@ -45,12 +44,7 @@ QCursor RenderCursor(TCursor cursor, double pixelRatio) {
     const auto drawing = std::ranges::find(kDrawings, cursor, &TCursorDrawing::Cursor);
     if (drawing == std::end(kDrawings)) return cursor == cursorText ? Qt::IBeamCursor : Qt::ArrowCursor;
 
-    QSvgRenderer svg{QString(drawing->Resource)};
-    QPixmap picture(svg.defaultSize() * pixelRatio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    svg.render(&painter);
-    painter.end();
+    const QPixmap picture = RenderDrawing(drawing->Resource, DrawingSize(drawing->Resource) * pixelRatio);
     return QCursor(picture, Round(drawing->HotSpot.x() * pixelRatio), Round(drawing->HotSpot.y() * pixelRatio));
 }
 
