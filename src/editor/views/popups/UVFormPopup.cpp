@@ -1,0 +1,14 @@
+#include "editor/views/popups/UVFormPopup.h"
+
+#include <QCursor>
+
+TVFormPopup::TVFormPopup(TVFormDropdownEvent dropDown, TColor color, TVFormPlace place, TVFormPosition position)
+    : FormColor(color), FormPlace(place), FormPosition(position), OnDropDown(std::move(dropDown)) {}
+
+void TVFormPopup::Popup() {
+    Popup({QCursor::pos(), QSize(0, 0)});
+}
+
+void TVFormPopup::Popup(const QRect& anchor) {
+    FForm = TVForm::Execute(*this, anchor, FormColor, FormPlace, FormPosition, OnDropDown, OnClose);
+}
