@@ -23,3 +23,8 @@ void TVTransitionPhases::SetProgress(float progress) {
     FCurrent = found ? static_cast<int>(phase - FIntervals.begin()) : -1;
     FCurrentProgress = found ? Ease(progress - phase->A, 0, 1, phase->B - phase->A, phase->Ease) : 0;
 }
+
+float TVTransitionPhases::ProgressOf(int phase) const {
+    if (phase == FCurrent) return FCurrentProgress;
+    return FProgress > FIntervals[phase].B ? 1 : 0;
+}

@@ -22,6 +22,8 @@ public:
     int Current() const { return FCurrent; }
     /// From 0 to 1 inside that phase, eased.
     float CurrentProgress() const { return FCurrentProgress; }
+    /// The same for any phase: 0 before it starts and 1 once it is over.
+    float ProgressOf(int phase) const;
 
 private:
     struct TVTransitionPhaseInterval {

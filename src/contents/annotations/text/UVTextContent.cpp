@@ -1,6 +1,7 @@
 #include "contents/annotations/text/UVTextContent.h"
 
 #include "foundation/canvas/UD2DCanvas.h"
+#include "foundation/settings/UVConfig.h"
 #include "foundation/text/UVTextLayoutEditor.h"
 #include "foundation/text/UVTextLayoutWritter.h"
 #include "foundation/text/editor/UVTextEditor.h"
@@ -75,6 +76,19 @@ void TVTextContent::ApplyFrom(const TVMedia& source, int verb) {
     FTextFormat.SetFamilyName(text->FTextFormat.FamilyName());
     FTextFormat.SetColor(text->FTextFormat.Color());
     FTextFormat.SetSize(text->FTextFormat.Size());
+}
+
+void TVTextContent::RestoreClone() {
+    TVBoxResizeContent::RestoreClone();
+    ResizeTextFormat();
+    GeometryChanged();
+}
+
+void TVTextContent::SetPlaceholderText() {
+    FTextFormat.SetFamilyName(editor::VConfig().RecentFontName);
+    FTextFormat.SetSize(editor::VConfig().RecentFontSize);
+    FTextFormat.SetText(QStringLiteral("type your text"));
+    FTextFormat.SetColor(kWhite);
 }
 
 void TVTextContent::HookTextFormat() {
@@ -186,8 +200,6 @@ void TVTextContent::CloseEdit(const TDocument& before) {
 void TVTextContent::CancelEdit() {
     RestoreClone();
     ReleaseEditor();
-    ResizeTextFormat();
-    GeometryChanged();
 }
 
 void TVTextContent::PaintContentTo(TD2DCanvas& canvas, const TMatrix& m) {
@@ -205,6 +217,8 @@ void TVTextContent::PaintDefaultTransitionTo(TD2DCanvas& canvas, const TMatrix& 
 
 void TVTextContent::PaintTextSliding(TD2DCanvas& canvas, const TMatrix& m, TVSlideDirection direction,
                                      float progress) const {
+    // A text that overflows its box would show before its turn.
+    if (progress <= 0) return;
     TDeviceContext& context = canvas.DeviceContext();
     context.SetTransform(Matrix() * m);
     const TRectF rect = TextRect();

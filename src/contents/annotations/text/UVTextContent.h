@@ -49,12 +49,16 @@ public:
     TDocument Save() const override;
     void Assign(const TVMedia& source) override;
     void ApplyFrom(const TVMedia& source, int verb) override;
+    void RestoreClone() override;
 
 protected:
     TVTextContent() = default;
 
     /// Has the box follow the text from now on. A kind's constructor calls it once the text and the padding are set.
     void HookTextFormat();
+    /// The white text that a new item starts with, in the font that was used last.
+    void SetPlaceholderText();
+    virtual void TextFormatChanged();
     /// The size of the box has changed.
     virtual void GeometryChanged() {}
     /// The size that the text under edit needs. The box grows for it and shrinks back, but not below where it began.
@@ -73,7 +77,6 @@ protected:
     void DrawTimelineInsideTo(TD2DCanvas& canvas, const TRectF& rect, float pixelsPerMill) const override;
 
 private:
-    void TextFormatChanged();
     void BindEditor();
     void ReleaseEditor();
     void CloseEdit(const TDocument& before);
