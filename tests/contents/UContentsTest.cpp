@@ -1,5 +1,6 @@
 #include "contents/UContents.h"
 
+#include "contents/annotations/strokes/UVSketch.h"
 #include "contents/clips/UVAudio.h"
 #include "contents/clips/UVScreen.h"
 #include "model/history/UVHistory.h"
@@ -54,6 +55,12 @@ TValue Altered(const std::string& path, const TValue& value) {
 void Fill(TVMedia& item) {
     if (auto* content = dynamic_cast<TVActionContent*>(&item)) AddMove(*content, 500, 520, {30, 40});
     if (auto* group = dynamic_cast<TVGroup*>(&item)) Fill(*TVMedia::CreateClass(mediaImage, *group));
+    if (auto* sketch = dynamic_cast<TVSketch*>(&item)) {
+        for (const float y : {10, 20}) {
+            sketch->AddSegment();
+            for (const float x : {1, 30, 70}) sketch->AddSegmentPoint({x, y});
+        }
+    }
     if (auto* audio = dynamic_cast<TVAudio*>(&item)) {
         ASSERT_TRUE(audio->Load(MakeSound("Voice.wav")));
     }
@@ -80,7 +87,6 @@ TEST_P(EveryKind, SurvivesSaveOpenCopyAndUndoUnchanged) {
     TVGroup& root = VMovie().Root();
     TVGroup scratch;
     TVMedia* model = TVMedia::CreateClass(kind, scratch);
-    if (!model) return;
     ASSERT_TRUE(model);
     EXPECT_EQ(model->MediaType(), kind);
     Fill(*model);

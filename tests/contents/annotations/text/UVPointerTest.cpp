@@ -1,5 +1,7 @@
 #include "contents/annotations/text/UVPointer.h"
 
+#include <ranges>
+
 #include "contents/annotations/text/UVCallout.h"
 #include "contents/annotations/text/UVPopup.h"
 #include "model/movie/UVMovie.h"
@@ -107,6 +109,29 @@ TEST(Popup, HasOneOutlineAroundBodyAndTail) {
         for (const TPointF point : {TPointF{edge, 0}, {50, 0}, {50, 10}, {0, 0}, {150, 0}}) {
             EXPECT_EQ(shot.Color(point), kRed) << +shape << " at " << point.X;
             EXPECT_EQ(shot.Alpha(point), shot.Alpha({-50, 0})) << +shape << " at " << point.X;
+        }
+    }
+}
+
+TEST(Popup, StaysOneFigureWhereverItsAnchorLies) {
+    TVGroup root;
+    TVPopup& popup = AddBlank<TVPopup>(root, {});
+    // Lower than the tail is wide, so that the tail's base ends on the edges of the box.
+    popup.SetHeight(20);
+    const auto isStart = [&](int i) { return popup.Geometry().Path().elementAt(i).isMoveTo(); };
+    for (const auto shape :
+         {TVPopup::popupShapeCircle, TVPopup::popupShapeRectangle, TVPopup::popupShapeRoundRectangle}) {
+        popup.SetShape(shape);
+        for (const float x : {-300, -100, -12, 0, 40, 100, 101, 300}) {
+            for (const float y : {-200, -10, 0, 5, 10, 11, 200}) {
+                popup.SetAnchorPoint({x, y});
+                const TShape& bubble = popup.Geometry();
+                SCOPED_TRACE(testing::Message() << +shape << " to " << x << ", " << y);
+                EXPECT_EQ(std::ranges::count_if(std::views::iota(0, bubble.Path().elementCount()), isStart), 1);
+                for (const TPointF inside : {TPointF{-90, -7}, {90, 7}, {1, 1}, {x * 0.95f, y * 0.95f}}) {
+                    EXPECT_TRUE(bubble.FillContains(inside));
+                }
+            }
         }
     }
 }
