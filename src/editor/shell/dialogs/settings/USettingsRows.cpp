@@ -1,0 +1,30 @@
+#include "editor/shell/dialogs/settings/USettingsRows.h"
+
+#include "controls/base/UDock.h"
+#include "controls/values/UVLabel.h"
+
+TControl& AddSettingsRow(QWidget& page, int height) {
+    auto* row = new TControl(&page);
+    row->resize(page.width(), height);
+    Dock(*row, TAlign::Top);
+    return *row;
+}
+
+TVLabel& AddRowCaption(QWidget& row, const QString& caption) {
+    auto* label = new TVLabel(&row);
+    label->SetAutoSize(false);
+    label->SetCaption(caption);
+    label->SetLayout(Qt::AlignVCenter);
+    label->SetHoverContrast(0);
+    Dock(*label, TAlign::Client);
+    return *label;
+}
+
+void AddSettingsHeading(QWidget& page, const QString& caption) {
+    const bool isFirst = !page.findChild<QWidget*>();
+    if (!isFirst) AddSettingsRow(page, 16);
+    TVLabel& label = AddRowCaption(AddSettingsRow(page), caption);
+    TControlFont font = label.Font();
+    font.Bold = true;
+    label.SetFont(font);
+}

@@ -1,0 +1,32 @@
+// Laying the sessions of a recording end to end, with the webcam as an inset of the desktop.
+#pragma once
+
+#include <optional>
+
+#include "media/recording/URecordInfo.h"
+#include "platform/drawing/UGeometry.h"
+
+class TVGroup;
+class TVMedia;
+class TVResourceContent;
+
+class TSessionLayout {
+public:
+    /// The first session starts where the content of `group` ends. With `fitToMovie`, large clips are scaled down.
+    TSessionLayout(TVGroup& group, bool fitToMovie);
+
+    /// Files that cannot be loaded are passed over.
+    void Append(const TRecordedSession& session);
+    bool HasClips() const { return FHasClips; }
+
+private:
+    TVMedia* AddClip(const QString& fileName);
+    TVMedia* Frame(TVResourceContent* clip, bool isScreen);
+
+    TVGroup& FGroup;
+    bool FFitToMovie;
+    float FStart;
+    /// Of this session's desktop clip, as it shows on the canvas.
+    std::optional<TSizeF> FDesktop;
+    bool FHasClips = false;
+};

@@ -1,0 +1,254 @@
+#include "editor/shell/window/UMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+#include "controls/buttons/UVButton.h"
+#include "controls/buttons/UVFormButton.h"
+#include "controls/dialogs/UVMessageBox.h"
+#include "controls/frames/URecentFrame.h"
+#include "editor/shell/import/UVImporter.h"
+#include "editor/shell/screenshot/UTakeShot.h"
+#include "editor/shell/window/UAboutPage.h"
+#include "editor/shell/window/UMainMenu.h"
+#include "editor/shell/window/UMovieDialogs.h"
+#include "editor/shell/window/UTimelineBar.h"
+#include "editor/views/panels/frames/UVHistoryFrame.h"
+#include "editor/views/surface/UVSurface.h"
+#include "editor/views/timeline/UVTimeline.h"
+#include "foundation/settings/UVConfig.h"
+#include "media/resources/UUtilsFile.h"
+#include "media/resources/UVResourceCollection.h"
+#include "model/groups/UVGroup.h"
+#include "model/history/UVHistory.h"
+#include "model/movie/UVMovie.h"
+#include "platform/base/UFiles.h"
+
+namespace editor {
+namespace {
+
+// By then the window manager has given the window its size.
+constexpr int kSettleMs = 150;
+
+}  // namespace
+
+TMainForm::TMainForm()
+    : TControl(nullptr, "MainForm"),
+      FNarration(*FControls.pnlTimelineBar->btnAudioRec, *FControls.pnlTimelineBar->meterMic),
+      FPostponed([this] { return FExport.Running() || QApplication::activeModalWidget(); }) {
+    BindFileCommands();
+    BindEditCommands();
+    BindButtons();
+    BindCollaborators();
+    RestoreWindowPlacement();
+    FFiles.NewBlankMovie();
+    if (VConfig().CheckForUpdates) FControls.splMenu->pageAbout->CheckForUpdates();
+}
+
+TMainForm::~TMainForm() {
+    VMovie().OnModifiedChanged = nullptr;
+    FNarration.Stop();
+    EndActivities();
+}
+
+void TMainForm::Bind(QAction& action, std::function<void()> command) {
+    connect(&action, &QAction::triggered, this, [this, command = std::move(command)] {
+        FControls.splMenu->SetOpened(false);
+        command();
+    });
+}
+
+void TMainForm::BindFileCommands() {
+    Bind(FActions.FileNewBlank, [this] {
+        if (ConfirmSaveChanges()) FFiles.NewBlankMovie();
+    });
+    Bind(FActions.FileNewRecord, [this] {
+        if (!ConfirmSaveChanges()) return;
+        FFiles.NewBlankMovie();
+        StartRecorder();
+    });
+    Bind(FActions.FileOpen, [this] { FileOpen(); });
+    Bind(FActions.FileSave, [this] { FFiles.Save(); });
+    Bind(FActions.FileSaveAs, [this] { FFiles.SaveAs(); });
+    Bind(FActions.FileImport, [this] { FileImport(); });
+    Bind(FActions.FileExport, [this] { FileExport(); });
+    Bind(FActions.ActionRecordScreen, [this] { StartRecorder(); });
+    Bind(FActions.ActionTakeScreenshot, [this] { TakeScreenshot(); });
+}
+
+void TMainForm::BindEditCommands() {
+    Bind(FActions.EditUndo, [] { VHistory().Undo(); });
+    Bind(FActions.EditRedo, [] { VHistory().Redo(); });
+    Bind(FActions.EditCopy, [] { VTimeline().Commands().Copy(); });
+    Bind(FActions.EditCut, [] { VTimeline().Commands().Cut(); });
+    Bind(FActions.EditPaste, [] { VTimeline().Commands().Paste(); });
+    Bind(FActions.EditDelete, [] { VTimeline().Commands().Delete(); });
+    Bind(FActions.EditSelectAll, [] { VTimeline().Commands().SelectAll(); });
+    Bind(FActions.EditDuplicate, [] { VTimeline().Commands().Duplicate(); });
+    Bind(FActions.ActionFreehandAnimation, [this] {
+        FControls.CloseAddPane();
+        Broadcast(messageStartSketching);
+    });
+}
+
+void TMainForm::BindButtons() {
+    TMainMenu& menu = *FControls.splMenu;
+    FControls.btSave->OnClick = menu.itSave->OnClick = [this] { FActions.FileSave.trigger(); };
+    FControls.btHistory->OnDropDown = [](TVForm& form) {
+        EndActivities();
+        TVHistoryFrame::Execute(form);
+    };
+    menu.btRecent->OnDropDown = [this](TVForm& form) {
+        TRecentFrame::Execute(form).SetParams(VMovie().Filename(),
+                                              [this](const QString& fileName) { OpenRecent(fileName); });
+    };
+    menu.btnSettings->OnClick = [&menu] {
+        menu.SetOpened(false);
+        VConfig().Show();
+    };
+    menu.itExit->OnClick = [this, &menu] {
+        menu.SetOpened(false);
+        close();
+    };
+}
+
+void TMainForm::BindCollaborators() {
+    VSurface().Shell = VTimeline().Shell = &FShellServices;
+    VMovie().OnModifiedChanged = FInput.OnUpdateActions = [this] { UpdateActions(); };
+    FInput.OnPlay = [this] { FControls.pnlTimelineBar->Play(); };
+    FFiles.OnMovieReplaced = [this] { FRouter.ResetMovieViews(); };
+    FFiles.OnMovieNamed = [this] { setWindowTitle(VMovie().Name()); };
+    FFiles.IsMovieBusy = [this] { return FExport.Running(); };
+    FExport.OnPublish = [this] { FFiles.SaveMovie(); };
+    FRecorder.OnHotKey = [this] { HandleHotKey(); };
+    FRecorder.OnRecording = [this](const QString& fileName, const THandOffAnswer& answer) {
+        FPostponed.Add([this, fileName, answer] { ReceiveRecording(fileName, answer); });
+    };
+}
+
+void TMainForm::UpdateActions() {
+    FActions.Update();
+    FControls.btSave->setEnabled(VMovie().Modified());
+    FControls.splMenu->itSave->setEnabled(VMovie().Modified());
+}
+
+void TMainForm::OpenStartMovie(const QStringList& parameters) {
+    const QString lastMovie = VConfig().RecentMovies().value(0);
+    if (!ProcessCommandLine(parameters) && VConfig().OpenLastMovie && FileExists(lastMovie))
+        FFiles.OpenMovie(lastMovie);
+    QTimer::singleShot(kSettleMs, this, [] { VTimeline().BringPlayheadInSight(); });
+}
+
+bool TMainForm::ProcessCommandLine(const QStringList& parameters) {
+    if (parameters.size() != 1) return false;
+    const QString& parameter = parameters.front();
+    if (parameter.toLower() == "-blank") return true;
+    if (IsProjectFile(parameter) && FileExists(parameter)) FFiles.OpenMovie(parameter);
+    if (IsRecordInfoFile(parameter) && FileExists(parameter)) TVImporter::ImportSessions(parameter);
+    return FileExists(parameter);
+}
+
+bool TMainForm::ConfirmSaveChanges() {
+    FNarration.Stop();
+    return FFiles.ConfirmSaveChanges();
+}
+
+void TMainForm::FileOpen() {
+    const QString fileName = ChooseMovieToOpen();
+    if (fileName.isEmpty() || !ConfirmSaveChanges()) return;
+    IsPackageFile(fileName) ? FFiles.DoOpenZip(fileName) : FFiles.OpenMovie(fileName);
+}
+
+void TMainForm::OpenRecent(const QString& fileName) {
+    if (!ConfirmSaveChanges()) return;
+    FControls.splMenu->SetOpened(false);
+    FFiles.OpenMovie(fileName);
+}
+
+void TMainForm::FileImport() {
+    const QStringList fileNames = ChooseFilesToImport();
+    VResourceCollection().ClearErrors();
+    if (AreAllImageFiles(fileNames)) {
+        TVImporter::ImportImageSequence(fileNames);
+    } else {
+        for (const QString& fileName : fileNames) TVImporter::ImportFile(fileName, fileNames.size() == 1);
+    }
+    ShowResourceErrors();
+}
+
+void TMainForm::FileExport() {
+    FNarration.Stop();
+    EndActivities();
+    if (VMovie().Root().ChildrenDuration() == 0) {
+        TVMessageBox::Execute("There is no media on the Timeline that can be exported.", TMessageType::Information);
+        return;
+    }
+    if (!FFiles.IsSaved() &&
+        TVMessageBox::Execute("You must save this project before attempting an export.", TMessageType::Confirmation,
+                              {TModalResult::Continue}) != TModalResult::Continue) {
+        return;
+    }
+    if (FFiles.Save()) FExport.Execute(VSurface().Group()->Playhead);
+}
+
+void TMainForm::StartRecorder() {
+    FRecorder.StartRecorder();
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void TMainForm::ReceiveRecording(const QString& fileName, const THandOffAnswer& answer) {
+    BringToFront();
+    FNarration.Stop();
+    answer(TVImporter::ImportSessions(fileName));
+}
+
+void TMainForm::HandleHotKey() {
+    if (QApplication::activeModalWidget() && !FExport.Running()) return;
+    if (FPostponed.IsEmpty()) {
+        FPostponed.Add([this] {
+            UpdateActions();
+            FActions.ActionTakeScreenshot.trigger();
+        });
+    }
+}
+
+void TMainForm::TakeScreenshot() {
+    FNarration.Stop();
+    const std::optional<TShot> shot = TTakeShot::Execute(*this);
+    if (!shot) return;
+    BringToFront();
+    TVImporter::InsertImage(shot->ShotFile, {shot->CropRect}, {});
+}
+
+void TMainForm::BringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void TMainForm::RestoreWindowPlacement() {
+    const TVConfig& config = VConfig();
+    setGeometry(config.WindowLeft, config.WindowTop, config.WindowWidth, config.WindowHeight);
+    if (config.WindowState == TWindowState::Maximized) setWindowState(Qt::WindowMaximized);
+}
+
+void TMainForm::StoreWindowPlacement() const {
+    TVConfig& config = VConfig();
+    const QRect restored = isMaximized() ? normalGeometry() : geometry();
+    if (restored.isValid())
+        restored.getRect(&config.WindowLeft, &config.WindowTop, &config.WindowWidth, &config.WindowHeight);
+    config.WindowState = isMaximized() && !isMinimized() ? TWindowState::Maximized : TWindowState::Normal;
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    TControl::resizeEvent(event);
+    FControls.FitTimeline();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (FExport.Running() || !ConfirmSaveChanges()) return event->ignore();
+    StoreWindowPlacement();
+    OnClosed();
+}
+
+}  // namespace editor
