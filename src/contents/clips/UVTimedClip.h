@@ -15,7 +15,9 @@ public:
     /// The source time that plays at the clip's start, in ms. Negative when the clip starts before its source.
     float MapA() const { return FMapA; }
     void SetMapA(float mapA) { FMapA = mapA; }
-    /// The source time under the group's playhead, kept within the file.
+    /// The source time that plays `position` after the clip's start, kept within the file.
+    float SourceTime(float position) const;
+    /// The source time under the group's playhead.
     float SourcePosition() const { return SourceTime(this->LocalTime()); }
     /// The clip's own reader of its file; null without a resource.
     virtual TFFmpegReader* Reader() const = 0;
@@ -48,7 +50,6 @@ protected:
 
 private:
     float SourceDuration() const;
-    float SourceTime(float position) const;
     /// Where the source begins and ends, in the group's time.
     float SourceA() const { return this->A() - MapA(); }
     float SourceB() const { return this->A() + (SourceDuration() - MapA()); }

@@ -11,13 +11,11 @@ namespace {
 
 /// The form takes this much of the size it is given for its outline.
 constexpr int kFormBorder = 4;
-constexpr int kGap = 2;
 constexpr int kGlyphSize = 18;
 constexpr int kTextSize = 12;
 constexpr TColor kGlyphColor = 0x404040;
-constexpr int kHoverContrast = -15;
 constexpr QMargins kItemPadding(10, 5, 10, 5);
-constexpr QMargins kTrackBarMargins(8, 4, 8, 4);
+constexpr QMargins kTrackBarMargins(8, 2, 8, 0);
 
 }  // namespace
 
@@ -30,7 +28,7 @@ TPopupFrame::TPopupFrame(TVForm& form, int width)
 
 void TPopupFrame::AddRow() {
     FRow = new TControl(this);
-    FRow->resize(kButtonSize);
+    FRow->resize(kButtonSide, kButtonSide);
     FRow->SetFont(TControlFont::Icons(kGlyphSize, kGlyphColor));
     Dock(*FRow, TAlign::Top, {0, 0, 0, kGap});
 }
@@ -38,7 +36,7 @@ void TPopupFrame::AddRow() {
 void TPopupFrame::AddToRow(TControl& control, const QString& hint) {
     if (!FRow) AddRow();
     control.setParent(FRow);
-    control.resize(kButtonSize);
+    control.resize(kButtonSide, kButtonSide);
     control.SetHint(hint);
     Dock(control, TAlign::Left, {0, 0, kGap, 0});
 }
@@ -95,14 +93,18 @@ void TPopupFrame::AddMenu(std::vector<TPopupCommand> commands) {
 }
 
 TVTrackBar& TPopupFrame::AddTrackBar(const QString& name, const QString& caption, int min, int max, int snapValue) {
-    TVTrackBar& trackBar = *new TVTrackBar(this, name);
+    if (!FRow) AddRow();
+    TVTrackBar& trackBar = *new TVTrackBar(FRow, name);
+    trackBar.SetFont(Font());
     trackBar.SetCaption(caption);
     trackBar.SetMin(min);
     trackBar.SetMax(max);
     trackBar.SnapValues = {snapValue};
     trackBar.SetThumbColor(kSelectionColor);
     trackBar.SetAutoSize(true);
-    Dock(trackBar, TAlign::Top, kTrackBarMargins);
+    FRow->resize(FRow->width(), trackBar.size().grownBy(kTrackBarMargins).height());
+    trackBar.SetAutoSize(false);
+    Dock(trackBar, TAlign::Client, kTrackBarMargins);
     return trackBar;
 }
 

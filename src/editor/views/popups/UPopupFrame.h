@@ -21,14 +21,6 @@ struct TPopupCommand {
 /// A command runs after the form has closed, so it is free to open a dialog, take the focus or destroy the items.
 class TPopupFrame : public TControl {
 public:
-    /// Fills `form` with a new frame of that class: `Execute<TPopupTimelineZoom>(form, timeline)`.
-    template <class TFrame, class... TArgs>
-    static TFrame& Execute(TVForm& form, TArgs&... args) {
-        auto* frame = new TFrame(form, args...);
-        frame->FitForm();
-        return *frame;
-    }
-
     /// Starts a row, to which the buttons added next go from the left.
     void AddRow();
     /// Gives `control`, which has no parent yet, the next place in the row, and the look of a glyph button.
@@ -42,21 +34,25 @@ public:
     TVListBox& AddList(const QString& name);
     /// The list "lsbMenu".
     void AddMenu(std::vector<TPopupCommand> commands);
-    /// Its `OnChange` is left to the caller.
+    /// In what is left of the row. Its `OnChange` is left to the caller.
     TVTrackBar& AddTrackBar(const QString& name, const QString& caption, int min, int max, int snapValue);
 
     /// Closes the form when `media` is about to be destroyed.
     void CloseWith(const TVMedia& media) { FItems.push_back(&media); }
     void Close();
-
-protected:
-    static constexpr int kMenuWidth = 160;
-    static constexpr QSize kButtonSize{32, 32};
-
-    explicit TPopupFrame(TVForm& form, int width = kMenuWidth);
-
     /// Gives the form the size that the rows and lists need.
     void FitForm();
+
+protected:
+    static constexpr int kButtonSide = 32;
+    static constexpr int kGap = 2;
+    static constexpr int kHoverContrast = -15;
+    static constexpr int kSliderWidth = 260;
+    /// Of a frame that just holds a row of that many buttons.
+    static constexpr int RowWidth(int buttons) { return buttons * (kButtonSide + kGap) + kGap; }
+
+    explicit TPopupFrame(TVForm& form, int width = RowWidth(5));
+
     /// An item given to `CloseWith` is gone or going, and what runs as the form closes must leave the movie alone.
     bool IsOrphaned() const { return FIsOrphaned; }
 
@@ -70,3 +66,9 @@ private:
     bool FIsOrphaned = false;
     TVSubscription FSubscription;
 };
+
+/// A drop-down handler that fills its form with a new `TFrame(form, view)`.
+template <class TFrame, class TView>
+TEvent<TVForm&> FillWith(TView& view) {
+    return [&view](TVForm& form) { (new TFrame(form, view))->FitForm(); };
+}
