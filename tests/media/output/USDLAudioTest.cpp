@@ -1,27 +1,11 @@
 #include "media/output/USDLAudio.h"
 
-#include "platform/base/UFiles.h"
 #include "support/UTestMedia.h"
-#include "support/UTestSupport.h"
+#include "support/UTestSoundFile.h"
 
 namespace {
 
-/// SDL's "disk" driver is a device that plays into a file.
-class SoundOutput : public testing::Test {
-protected:
-    SoundOutput() {
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", FFile.toUtf8());
-    }
-    ~SoundOutput() override { qunsetenv("SDL_AUDIODRIVER"); }
-
-    float PeakPlayed() const {
-        const QByteArray bytes = ReadFile(FFile);
-        return PeakOf({reinterpret_cast<const float*>(bytes.data()), bytes.size() / sizeof(float)});
-    }
-
-    const QString FFile = ScratchPath("played.raw");
-};
+class SoundOutput : public testing::Test, protected TTestSoundFile {};
 
 }  // namespace
 

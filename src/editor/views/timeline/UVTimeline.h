@@ -35,8 +35,10 @@ public:
     TVGroup* Group() const { return FGroup; }
     /// A change stops playback and broadcasts `messageGroupChanged`.
     void SetGroup(TVGroup* group);
-    /// Forgets what was pressed and hovered, and takes the group's extent anew.
+    /// Stops playback, forgets what was pressed and hovered, and takes the group's extent anew.
     void Reset();
+    /// The user is dragging an item, an action or a transition, so the movie is between two states.
+    bool Dragging() const;
     /// Places the rows. True if any item moved.
     bool Arrange(bool animate);
 
@@ -93,7 +95,6 @@ private:
 
     void UpdatePixelsPerMill();
     void UpdateViewport();
-    void UpdateHScroll();
     void MessageListener(const TVSender& sender, TVMessage message);
 
     void D2DPaint() override;

@@ -52,6 +52,7 @@ private:
     TVGroup* SettledGroup();
     void ToClipboard(bool cut);
     void Rearrange(bool animate);
+    void ActionsDeleted(TVMedia* itemToSelect);
 
     TVTimeline& FView;
 };

@@ -22,8 +22,9 @@ public:
     /// Collects the times that `Move` carries along.
     void CloneSelected(const TVGroup& group);
 
-    /// `delta`, corrected so that the moving time nearest to a fixed one lands on it.
-    float Move(float delta) const;
+    /// `delta`, corrected so that the moving time nearest to a fixed one lands on it. In double precision it lands
+    /// exactly: an overlap by a rounding error would put two neighbours on different rows.
+    double Move(double delta) const;
     /// The nearest fixed time within reach, else `time`.
     float MoveTo(float time) const;
 
@@ -31,7 +32,8 @@ public:
     void PaintTo(TD2DCanvas& canvas, const TVGroup& group, const TMatrix& m, const TRectF& rect) const;
 
 private:
-    float NearestFixed(float time) const;
+    float NearestFixed(double time) const;
+    float Reach() const { return MagnetSize * FMagnetScale; }
 
     float FMagnetScale = 1;
     /// Ascending.

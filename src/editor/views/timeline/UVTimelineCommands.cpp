@@ -1,0 +1,193 @@
+#include "editor/views/timeline/UVTimelineCommands.h"
+
+#include <QFileDialog>
+
+#include "contents/clips/UVImage.h"
+#include "contents/clips/UVVideoContent.h"
+#include "controls/dialogs/UVMessageBox.h"
+#include "editor/views/timeline/UVTimeline.h"
+#include "foundation/math/UUtilsMath.h"
+#include "foundation/settings/UVApp.h"
+#include "model/groups/UVGroup.h"
+#include "model/history/UVHistory.h"
+#include "model/selection/UVClipboard.h"
+#include "model/selection/UVSelection.h"
+#include "platform/base/UAttempt.h"
+#include "platform/base/UFiles.h"
+
+namespace {
+
+/// How far a duplicate lies from its source on the canvas, each way.
+constexpr float kDuplicateShift = 10;
+
+void ShowError(const QString& message) {
+    TVMessageBox::Execute(message, TMessageType::Error);
+}
+
+/// Empty when the user cancels.
+QString AskLibraryFileName(QWidget& window, const QString& folder) {
+    QFileDialog dialog(&window, QStringLiteral("Save to Library"), folder, QStringLiteral("PXQ LIB Files (*.qpx-lib)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("qpx-lib"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+}  // namespace
+
+bool TVTimelineCommands::CanSplit() const {
+    const TVMedia* item = SelectedMedia();
+    return item && item->CanSplit();
+}
+
+void TVTimelineCommands::GoTo(float time) {
+    Broadcast(&FView, messageEndSketching);
+    FView.SetPlayhead(time);
+    FView.BringPlayheadInSight();
+}
+
+void TVTimelineCommands::GoToEnd() {
+    // An empty sketch goes as it ends, and may have been the last item.
+    Broadcast(&FView, messageEndSketching);
+    FView.Stop();
+    if (FView.Group()) GoTo(FView.Group()->ChildrenDuration());
+}
+
+void TVTimelineCommands::Split() {
+    if (!SettledGroup() || !CanSplit()) return;
+    VHistory().Push();
+    SelectedMedia()->Split().Animate();
+    Rearrange(true);
+}
+
+void TVTimelineCommands::Shot() {
+    if (!SettledGroup() || !CanShot()) return;
+    VHistory().Push();
+    TVVideoContent& video = *VideoUnderPlayhead();
+    if (!video.Shot()) return ShowError(video.LastError());
+    Rearrange(true);
+}
+
+void TVTimelineCommands::Freeze() {
+    if (!SettledGroup() || !CanFreeze()) return;
+    VHistory().Push();
+    TVVideoContent& video = *VideoUnderPlayhead();
+    TVImage* still = video.Freeze();
+    if (!still) return ShowError(video.LastError());
+    still->Animate();
+    Rearrange(true);
+}
+
+void TVTimelineCommands::SelectAll() {
+    if (!FView.Group()) return;
+    FView.Group()->SelectAll();
+    FView.update();
+    Broadcast(&FView, messageUpdateProperties);
+}
+
+void TVTimelineCommands::Paste() {
+    TVGroup* group = SettledGroup();
+    if (!group || VClipboard().Empty()) return;
+    VHistory().Push();
+    group->Paste();
+    Rearrange(false);
+}
+
+void TVTimelineCommands::Delete() {
+    const TVGroup* group = SettledGroup();
+    if (!group || (group->Selection().Medias().empty() && group->Selection().Actions().empty())) return;
+    VHistory().Push();
+    group->Selection().DeleteActions();
+    group->Selection().DeleteMedias();
+    Rearrange(false);
+}
+
+void TVTimelineCommands::Duplicate() {
+    TVMedia* source = SettledGroup() ? SelectedMedia() : nullptr;
+    if (!source) return;
+    VHistory().Push();
+    source->SetSelected(false);
+    TVMedia& copy = source->Duplicate();
+    copy.SetSelected(true);
+    auto* content = dynamic_cast<TVActionContent*>(&copy);
+    if (content && content->Actions().Items().IsEmpty()) content->Translate(kDuplicateShift, kDuplicateShift);
+    copy.SetY(kUnplacedAbove);
+    copy.TryPlaceOnMedian();
+    Rearrange(false);
+}
+
+void TVTimelineCommands::GroupSelection() {
+    TVGroup* group = SettledGroup();
+    if (!group || group->Selection().Medias().size() < 2) return;
+    VHistory().Push();
+    if (group->GroupSelection()) Rearrange(false);
+}
+
+void TVTimelineCommands::Ungroup() {
+    auto* group = SettledGroup() ? dynamic_cast<TVGroup*>(SelectedMedia()) : nullptr;
+    if (!group) return;
+    VHistory().Push();
+    group->Ungroup();
+    Rearrange(false);
+}
+
+void TVTimelineCommands::DeleteActions() {
+    const TVGroup* group = SettledGroup();
+    if (!group || group->Selection().Actions().empty()) return;
+    VHistory().Push();
+    const TVAction* onlyAction = group->Selection().Action();
+    TVMedia* item = onlyAction ? &onlyAction->Media() : nullptr;
+    group->Selection().DeleteActions();
+    ActionsDeleted(item);
+}
+
+void TVTimelineCommands::DeleteAllActions() {
+    const TVGroup* group = SettledGroup();
+    if (!group || !group->Selection().Action()) return;
+    VHistory().Push();
+    TVActionContent& item = group->Selection().Action()->Media();
+    item.Actions().Clear();
+    ActionsDeleted(&item);
+}
+
+void TVTimelineCommands::SaveToLibrary() {
+    if (!SettledGroup() || FView.Group()->Selection().Medias().empty()) return;
+    const QString folder = VApp().DirLibraryUserDefined();
+    if (QString error; !Attempt(error, [&] { CreateFolder(folder); })) return ShowError(error);
+
+    const QString fileName = AskLibraryFileName(*FView.window(), folder);
+    if (fileName.isEmpty() || !FView.Group()) return;
+    TVSelection& selection = FView.Group()->Selection();
+    if (!selection.Save(fileName) && !selection.LastError().isEmpty()) ShowError(selection.LastError());
+}
+
+TVMedia* TVTimelineCommands::SelectedMedia() const {
+    return FView.Group() ? FView.Group()->Selection().Media() : nullptr;
+}
+
+TVVideoContent* TVTimelineCommands::VideoUnderPlayhead() const {
+    auto* video = dynamic_cast<TVVideoContent*>(SelectedMedia());
+    return video && InRangeInclusive(FView.Playhead(), video->A(), video->B()) ? video : nullptr;
+}
+
+// The end of a playback can move the playhead and change the selection, so a command looks at them only afterwards.
+TVGroup* TVTimelineCommands::SettledGroup() {
+    FView.Settle();
+    return FView.Group();
+}
+
+void TVTimelineCommands::ToClipboard(bool cut) {
+    if (!FView.Group()) return;
+    const std::vector<TVMedia*>& items = FView.Group()->Selection().Medias();
+    if (!items.empty()) VClipboard().AddRange(items, cut);
+}
+
+void TVTimelineCommands::Rearrange(bool animate) {
+    FView.Arrange(animate);
+    Broadcast(&FView, messageUpdateProperties);
+}
+
+void TVTimelineCommands::ActionsDeleted(TVMedia* itemToSelect) {
+    if (itemToSelect) itemToSelect->SetSelected(true);
+    FView.update();
+    Broadcast(&FView, messageActionContentActionDeleted);
+}
