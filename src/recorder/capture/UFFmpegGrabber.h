@@ -13,6 +13,8 @@ class TFFmpegFrameConverter;
 
 namespace recorder {
 
+class TFFmpegInput;
+
 /// The video stream of a device, decoded. One thread uses it at a time.
 class TFFmpegGrabber {
 public:
@@ -36,9 +38,7 @@ protected:
     virtual bool Convert(const AVFrame& frame) = 0;
 
 private:
-    class TInput;
-
-    std::unique_ptr<TInput> FInput;
+    std::unique_ptr<TFFmpegInput> FInput;
     QString FLastError;
 };
 

@@ -11,6 +11,8 @@
 
 namespace recorder {
 
+class TDrop;
+
 /// The frame that `clock` milliseconds after the first one fall into.
 constexpr std::int64_t FrameAt(std::int64_t clock, int frameRate) {
     return clock * frameRate / 1000;
@@ -22,7 +24,7 @@ constexpr std::int64_t StartOfFrame(std::int64_t frame, int frameRate) {
 }
 
 /// The main thread starts and stops a source, and sets it up while it is stopped.
-/// The class that implements `Capture` calls `Stop` in its destructor.
+/// The most derived class calls `Stop` in its destructor.
 class TRec {
 public:
     virtual ~TRec() = default;
@@ -39,6 +41,9 @@ public:
 
     /// When the latest capture began, in milliseconds since `Start`.
     std::int64_t Clock() const { return FClock; }
+
+    /// Gets the pictures of a source that takes any and, after each run, the end mark. Null while nothing is recorded.
+    TDrop* Drop = nullptr;
 
     /// A capture threw, which ends the captures of this run. Raised on the pacing thread, with the text to show.
     TEvent<const QString&> OnFailure;

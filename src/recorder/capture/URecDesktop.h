@@ -8,18 +8,11 @@
 
 namespace recorder {
 
-class TDrop;
-
 class TRecDesktop : public TRecRect {
 public:
-    ~TRecDesktop() override { Stop(); }
-
     /// Readies the next run for `Rect`, so that a screen that cannot be captured is known before anything starts.
     /// Throws `EDesktopError`.
     void Initialize();
-
-    /// Gets the pictures and, after each run, the end mark.
-    TDrop* Drop = nullptr;
 
 protected:
     explicit TRecDesktop(TGrabMethod method) : FMethod(method) {}
@@ -37,12 +30,14 @@ private:
 class TRecDesktopDeskDupl : public TRecDesktop {
 public:
     TRecDesktopDeskDupl() : TRecDesktop(TGrabMethod::SharedMemory) {}
+    ~TRecDesktopDeskDupl() override { Stop(); }
 };
 
 /// For a server that cannot share memory.
 class TRecDesktopBitBlt : public TRecDesktop {
 public:
     TRecDesktopBitBlt() : TRecDesktop(TGrabMethod::ImageRequests) {}
+    ~TRecDesktopBitBlt() override { Stop(); }
 };
 
 /// Of the faster class that works on this display.

@@ -9,16 +9,14 @@
 
 namespace recorder {
 
-class TDrop;
-
-/// Its own events are raised on the main thread. It runs only while `Active`.
+/// Its own events are raised on the main thread. It may be started only while `Active`.
 class TRecWebcam : public TRec {
 public:
     /// Raises no event.
     ~TRecWebcam() override { Stop(); }
 
     const QString& Device() const { return FDevice; }
-    /// An open camera is closed, and the new one opened.
+    /// Between `Open` and `Close`, the old camera is closed and the new one opened.
     void SetDevice(const QString& value);
 
     /// Both work in the background. Called meanwhile, they take effect when that work is done.
@@ -31,9 +29,6 @@ public:
 
     /// Gives the picture's size while `Active`, and the error after an `Open` that failed.
     const TFFmpegGrabberVideo& Grabber() const { return FGrabber; }
-
-    /// Gets the pictures and, after each run, the end mark. Null while nothing is recorded.
-    TDrop* Drop = nullptr;
 
     /// Opening or closing begins.
     TEvent<> OnWorking;
@@ -49,7 +44,6 @@ private:
     enum class TState { Closed, Opening, Open, Closing };
 
     void Capture() override;
-    void CaptureEnd() override;
     void PostPreview(const QImage& picture);
     void ShowPreview();
 

@@ -65,18 +65,18 @@ private:
     TSound* PrepareSound(TSound& sound, bool isWanted);
     void PrepareDesktop(TSound* sound);
     void PrepareWebcam(TSound* sound);
-    void PrepareCursors(const QString& desktopFilename);
+    void PrepareCursors();
     void AddSource(TRec& source);
     TVWorker& AddWorker(const QString& name, const QString& format, TSound* sound);
 
+    void StartSounds();
     void StopCapturing();
     void SaveCursors(TVSession& session);
     /// Gives up a session that has not started, and its files.
     void Abandon();
     void Release();
-    /// Serves any thread.
+    /// Serves any thread. Ends the session from the event loop, unless it is stopped before.
     void PostFailure(const QString& message);
-    void NoteError(const QString& message);
 
     QRect FRect{0, 0, 800, 600};
     TVSessionCollection FSessions;
@@ -98,6 +98,7 @@ private:
     std::vector<TSound*> FSounds;
     std::vector<TRec*> FSources;
     std::vector<std::unique_ptr<TVWorker>> FList;
+    /// Exists while the pointer is recorded.
     std::unique_ptr<TDiskReserve> FCursorsReserve;
 };
 

@@ -1,0 +1,58 @@
+#include "recorder/capture/URecCursors.h"
+
+#include "platform/base/UProcessWide.h"
+
+namespace recorder {
+
+TRecCursors& RecCursors() {
+    return ProcessWide<TRecCursors>(TTeardown::Devices);
+}
+
+void TRecCursors::PostClick(TPhysicalButton button, QPoint position) {
+    const std::scoped_lock lock(FMutex);
+    if (Running()) FClicks.push_back({button, position});
+}
+
+std::optional<TRecCursors::TClick> TRecCursors::TakeClick() {
+    const std::scoped_lock lock(FMutex);
+    if (FClicks.empty()) return std::nullopt;
+    const TClick click = FClicks.front();
+    FClicks.pop_front();
+    return click;
+}
+
+bool TRecCursors::Save() const {
+    if (FCursorsWritter.Empty() || Filename.isEmpty()) return false;
+    FCursorsWritter.Save(Filename);
+    return true;
+}
+
+void TRecCursors::CaptureBegin() {
+    FSwapButton = FProbe.emplace().AreButtonsSwapped();
+}
+
+void TRecCursors::Capture() {
+    if (const std::optional<TClick> click = TakeClick()) {
+        const bool isLeft = (click->Button == TPhysicalButton::Left) != FSwapButton;
+        Sample(isLeft ? TCursorState::LeftClick : TCursorState::RightClick, click->Position);
+    } else if (const std::optional<QPoint> position = FProbe->Position()) {
+        Sample(TCursorState::Move, *position);
+    }
+}
+
+void TRecCursors::CaptureEnd() {
+    FProbe.reset();
+    const std::scoped_lock lock(FMutex);
+    FClicks.clear();
+}
+
+void TRecCursors::Sample(TCursorState state, QPoint position) {
+    const QPoint point = position - Rect.topLeft();
+    if (!Rect.contains(position) || !FCursorsWritter.CanPush(state, point)) return;
+    const std::optional<TPointerShape> shape = FProbe->Shape();
+    if (!shape) return;
+    const auto [image, hotspot] = FitPointerShape(*shape, TCursorsPointer::Width);
+    FCursorsWritter.Push(Clock(), state, point, FCursorsWritter.Collection().Push(hotspot.x(), hotspot.y(), image));
+}
+
+}  // namespace recorder

@@ -1,0 +1,46 @@
+// Carrying captured sound from its ring buffer into a writer, whole and in step with the session's clock.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+class TFFmpegWritter;
+class TRingBuffer;
+
+namespace recorder {
+
+/// Clocks are milliseconds since the ring buffer began to fill. Failures show in the writer's `LastError`.
+class TSoundFeeder {
+public:
+    /// The file begins at `origin`: earlier sound is left out.
+    TSoundFeeder(TRingBuffer& ringBuffer, TFFmpegWritter& writter, std::int64_t origin);
+
+    /// Writes all that waits. Where the device stopped delivering, silence takes the place of what it missed, so that
+    /// the sound after the gap keeps its time. Sound that only comes late is waited for.
+    void Feed(std::int64_t clock) { Feed(clock, false); }
+    /// The last call. Silence fills the last block.
+    void Finish(std::int64_t clock);
+
+private:
+    enum class TContent { Captured, Silence };
+
+    void Feed(std::int64_t clock, bool isLast);
+    void WatchDevice(std::int64_t clock, int waiting, std::int64_t missing);
+    void Append(std::int64_t bytes, TContent content);
+    std::int64_t BytesIn(std::int64_t ms) const;
+
+    TRingBuffer& FRingBuffer;
+    TFFmpegWritter& FWritter;
+    // In bytes of sound since clock 0.
+    const std::int64_t FOrigin;
+    std::int64_t FPosition = 0;
+    /// The bytes in the writer's buffer that do not yet make a block.
+    int FFilled = 0;
+
+    /// The bytes that the last call left in the ring buffer.
+    int FHeld = 0;
+    std::int64_t FLastDelivery = 0;
+    std::optional<std::int64_t> FStalledAt;
+};
+
+}  // namespace recorder

@@ -1,0 +1,62 @@
+// The thread that writes one file of a session from a picture mailbox, a ring buffer of sound, or both.
+#pragma once
+
+#include <QSize>
+#include <atomic>
+#include <limits>
+#include <optional>
+#include <thread>
+
+#include "media/writers/UFFmpegWritter.h"
+#include "recorder/capture/UDrop.h"
+#include "recorder/capture/UStopwatch.h"
+#include "recorder/encoding/USoundFeeder.h"
+
+namespace recorder {
+
+/// Used in the order of its operations. Its sources start right after it, so that all count from the same moment.
+class TVWorker {
+public:
+    explicit TVWorker(QString filename) : FFilename(std::move(filename)) {}
+
+    const QString& Filename() const { return FFilename; }
+
+    void ConnectVideo(TDrop& drop, QSize size, int frameRate);
+    void ConnectSound(TRingBuffer& ringBuffer, const TSoundFormat& format);
+    /// Creates the file with the connected streams. Throws `EError`.
+    void Initialize();
+
+    void Start();
+    /// Has the file finished with all the sound that waits. The mailbox must have been given its end mark.
+    void Terminate();
+    void WaitFor() { FThread.join(); }
+
+    /// The file cannot be written. Raised once, on the worker's thread, which goes on emptying its mailbox.
+    TEvent<const QString&> OnFailure;
+
+private:
+    void Run(const std::stop_token& stop);
+    /// False at the end mark.
+    bool TakePicture();
+    void WritePicture(const TStampedPicture& picture);
+    /// Writes the sound that waits and looks for a failure.
+    void Tick();
+    void SetOrigin(std::int64_t clock);
+    std::int64_t Clock() const { return std::min(FStopwatch.ElapsedMs(), FEndClock.load()); }
+    void ReportFailure();
+
+    const QString FFilename;
+    TFFmpegWritter FWritter;
+    TDrop* FDrop = nullptr;
+    TRingBuffer* FRingBuffer = nullptr;
+
+    TStopwatch FStopwatch;
+    std::atomic<std::int64_t> FEndClock = std::numeric_limits<std::int64_t>::max();
+    /// The clock at which the file begins: that of its first picture.
+    std::optional<std::int64_t> FOrigin;
+    std::optional<TSoundFeeder> FSoundFeeder;
+    bool FHasFailed = false;
+    std::jthread FThread;
+};
+
+}  // namespace recorder
