@@ -40,14 +40,15 @@ TLeaves LeavesOf(const TVMedia& item) {
     return leaves;
 }
 
-/// Another value for every switch, measure, colour and title; kinds, indices and file names stay.
+/// Another value for every switch, measure, colour, style and title; kinds, indices and file names stay.
 TValue Altered(const std::string& path, const TValue& value) {
-    if (path.ends_with("/Y") && path.find("Point") == std::string::npos) return value;
+    // Opening arranges the rows, and a text's layout follows its box.
+    if (path == "/Y" || path == "/Children/0/Y") return value;
     if (path.find("/TextFormat/") != std::string::npos) return value;
     if (value.Is<bool>()) return !value.AsBoolean();
     if (value.Is<double>()) return static_cast<float>(value.AsDouble() * 0.5 + 0.125);
-    if (value.Is<std::int32_t>() && (path.ends_with("Color") || path.ends_with("Duration")))
-        return value.AsInteger() ^ 1;
+    if (value.Is<std::int32_t>() && !path.ends_with("type") && !path.ends_with("Index"))
+        return std::abs(value.AsInteger() - 1);
     if (value.Is<QString>() && (path.ends_with("/Title") || path.ends_with("/Text"))) return "Altered";
     return value;
 }
