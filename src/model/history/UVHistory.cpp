@@ -37,8 +37,8 @@ TVHistory& VHistory() {
 }
 
 bool TVHistory::CanUndo() const {
-    // The newest snapshot was taken before an edit, so it is a step back by itself.
-    return FItemIndex > 0 || Count() == 1;
+    // At the first snapshot only an edit since then can be undone. Menus ask as they open, which is seldom enough.
+    return FItemIndex > 0 || (FItemIndex == 0 && TakeSnapshot() != FUnedited);
 }
 
 void TVHistory::Clear() {

@@ -15,6 +15,7 @@ public:
     /// Shows the nearest snapshot to `index`, unless that is the one on display.
     void SetItemIndex(int index);
 
+    /// Whether there is a state before the display to go back to. At the first snapshot, that takes a snapshot.
     bool CanUndo() const;
     bool CanRedo() const { return FItemIndex < Count() - 1; }
     bool CanTravel() const { return Count() > 1; }

@@ -21,58 +21,106 @@ void Edit(TColor color) {
     Box().Color = color;
 }
 
+/// The colours of the boxes, in their order.
+using TState = std::vector<TColor>;
+
+TState Shown() {
+    TState colors;
+    for (const TVMedia* item : VMovie().Root().Children()) colors.push_back(static_cast<const TTestBox*>(item)->Color);
+    return colors;
+}
+
 /// What the user is to see: the distinct states in their order, and a place among them.
 struct TPlainHistory {
+    /// Keeps the display, unless it is what the place holds already.
     void Store() {
-        if (At < 0 || States[At] != Shown) {
-            States.resize(++At);
-            States.push_back(Shown);
-        }
+        if (At >= 0 && States[At] == Shown) return;
+        States.resize(++At);
+        States.push_back(Shown);
         if (States.size() > TVHistory::kMax) {
             States.erase(States.begin());
             --At;
         }
     }
-    void Edit(TColor color) {
+    void Edit(TState state) {
         States.resize(At + 1);
         Store();
-        Shown = color;
+        Shown = std::move(state);
+    }
+    void Undo() {
+        if (At < 0) return;
+        Store();
+        Go(At - 1);
+    }
+    void Redo() { Go(At + 1); }
+    void Travel(int place) {
+        Store();
+        Go(std::clamp(place, 0, static_cast<int>(States.size()) - 1));
     }
     void Go(int place) {
         if (place >= 0 && place < std::ssize(States)) Shown = States[At = place];
     }
+    /// Whether a step that way would show something else.
+    bool Changes(void (TPlainHistory::*step)()) const {
+        TPlainHistory trial = *this;
+        (trial.*step)();
+        return trial.Shown != Shown;
+    }
 
-    TColor Shown = kRed;
-    std::vector<TColor> States;
+    TState Shown = {kRed};
+    std::vector<TState> States;
     int At = -1;
 };
 
 TEST(History, AnySequenceShowsWhatAPlainListPredicts) {
-    AddBox(VMovie().Root());
+    TVGroup& root = VMovie().Root();
+    AddBox(root);
+    TVHistory& history = VHistory();
     TPlainHistory plain;
     std::mt19937 random(5);
+    bool wasFull = false;
+    bool wasAtFirst = false;
+    const auto edit = [&](const std::function<void()>& change) {
+        history.Push();
+        change();
+        plain.Edit(Shown());
+    };
     for (int step = 0; step < 2400; ++step) {
-        // Spells of mostly editing overflow the list; spells of only travelling reach both of its ends.
+        // Spells of mostly editing overflow the list; spells of travelling reach both of its ends.
         const bool editing = step % 1200 < 700;
-        const unsigned dice = random() % 10;
-        if (editing && dice < 8) {
-            const TColor color = static_cast<TColor>(random() % 5);  // Often no change at all.
-            Edit(color);
-            plain.Edit(color);
-        } else if (dice < 9) {
-            VHistory().Undo();
-            if (plain.At >= 0) plain.Store();
-            plain.Go(plain.At - 1);
+        const unsigned dice = random() % 100;
+        const auto color = static_cast<TColor>(random() % 5);
+        if (editing && dice < 60) {
+            edit([&] { static_cast<TTestBox*>(root.Children().Last())->Color = color; });  // Often no change at all.
+        } else if (editing && dice < 75) {
+            edit([&] { AddBox(root, step * 1000.0f, step * 1000.0f + 500).Color = color; });
+        } else if (editing && dice < 88) {
+            edit([&] {
+                if (root.Children().Count() > 1) root.Delete(*root.Children().First());
+            });
+        } else if (!editing && dice < 60) {
+            // The time machine stores the display before it travels.
+            const int place = static_cast<int>(random() % (history.Count() + 4)) - 2;
+            history.PushIfEdited();
+            history.SetItemIndex(place);
+            plain.Travel(place);
+        } else if (dice % 2) {
+            history.Undo();
+            plain.Undo();
         } else {
-            VHistory().Redo();
-            plain.Go(plain.At + 1);
+            history.Redo();
+            plain.Redo();
         }
-        ASSERT_EQ(Box().Color, plain.Shown) << step;
-        ASSERT_EQ(VHistory().ItemIndex(), plain.At) << step;
-        ASSERT_EQ(VHistory().Count(), std::ssize(plain.States)) << step;
+        ASSERT_EQ(Shown(), plain.Shown) << step;
+        ASSERT_EQ(history.ItemIndex(), plain.At) << step;
+        ASSERT_EQ(history.Count(), std::ssize(plain.States)) << step;
+        ASSERT_EQ(history.CanUndo(), plain.Changes(&TPlainHistory::Undo)) << step;
+        ASSERT_EQ(history.CanRedo(), plain.Changes(&TPlainHistory::Redo)) << step;
+        ASSERT_EQ(history.CanTravel(), plain.States.size() > 1) << step;
+        wasFull |= history.Count() == TVHistory::kMax;
+        wasAtFirst |= wasFull && history.ItemIndex() == 0;
     }
-    EXPECT_EQ(VHistory().Count(), TVHistory::kMax);
-    EXPECT_LE(VHistory().ItemIndex(), 1);
+    EXPECT_TRUE(wasFull && wasAtFirst);
 }
 
 TEST(History, AnnouncesOnlyWhatHappens) {
@@ -86,6 +134,7 @@ TEST(History, AnnouncesOnlyWhatHappens) {
     history.Undo();
     history.SetItemIndex(0);
     history.Push();
+    EXPECT_FALSE(history.CanUndo()) << "nothing has changed since";
     Edit(kGreen);
     history.Redo();
     history.Restore(1);
