@@ -17,6 +17,8 @@ public:
     const QString& Extension() const { return FInfo.Extension; }
     /// A word to show beside the title.
     const QString& Hint() const { return FInfo.Hint; }
+    /// Empty for every format so far.
+    const QString& Description() const { return FInfo.Description; }
     /// Advice to show when the format is chosen.
     const QString& Notice() const { return FInfo.Notice; }
     /// Whether the settings of the web player apply.
@@ -31,6 +33,7 @@ protected:
         QString Title;
         QString Extension;
         QString Hint;
+        QString Description;
         QString Notice;
         bool CanHavePlayer = false;
     };

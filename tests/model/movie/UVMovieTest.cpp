@@ -78,6 +78,7 @@ TEST(Movie, EverySettingSurvivesTheFileAndNoneSurvivesANewMovie) {
 }
 
 TEST(Movie, ABrokenFileLeavesABlankMovieThatCannotOverwriteIt) {
+    const std::string deep = R"("Root" : {"Deep" : )" + std::string(300, '[') + std::string(300, ']') + ", ";
     const struct {
         const char *pattern, *replacement, *error;
     } cases[] = {
@@ -90,6 +91,7 @@ TEST(Movie, ABrokenFileLeavesABlankMovieThatCannotOverwriteIt) {
         {R"("Duration" : 0.0)", R"("Duration" : Infinity)", ""},
         {R"("_type" : 14)", R"("_type" : 77)", ""},
         {R"("Root" : \{)", R"("Root" : 5, "Rest" : {)", "Invalid cast"},
+        {R"("Root" : \{)", deep.c_str(), "nested too deeply"},
     };
     for (const auto& [pattern, replacement, error] : cases) {
         SCOPED_TRACE(replacement);
