@@ -119,6 +119,11 @@ TEST(Movie, OddValuesOpen) {
 
     ASSERT_TRUE(movie.Open(SaveEdited(R"("Index" : 0)", R"("Index" : 9)")));
     EXPECT_THROW(movie.Output(), EError);
+    movie.Formats().WEBM().FrameRate = 12;
+    movie.Formats().WMV().FrameRate = 12;
+    ASSERT_TRUE(movie.Open(SaveEdited(R"(, \{\s*"Title" : "WMV"[^\]]*)", "")));
+    EXPECT_EQ(movie.Formats().WEBM().FrameRate, 12) << "taken by its place in the list";
+    EXPECT_EQ(movie.Formats().WMV().FrameRate, 30);
 }
 
 TEST(Movie, AMissingFileOrAFailedSaveChangesNothing) {
