@@ -1,12 +1,20 @@
 #include "foundation/settings/UVApp.h"
 
 #include "platform/base/UFiles.h"
+#include "support/UTestLocale.h"
 #include "support/UTestSupport.h"
 
 TEST(App, DescribesTheUsersLibraryOnlyOnTheFirstStart) {
     const QString info = QDir::homePath() + "/Documents/Wrenfold/User-Defined/info.qpx-folder";
-    EXPECT_EQ(ReadFile(info), "{\r\n  \"Icon\" : \"#\",\r\n  \"Order\" : 99\r\n}");
+    const QByteArray text = "{\r\n  \"Icon\" : \"#\",\r\n  \"Order\" : 99\r\n}";
+    EXPECT_EQ(ReadFile(info), text);
     EXPECT_EQ(QFileInfo(info).size(), 37);
+    {
+        const TDecimalCommaLocale german;
+        QDir(VApp().DirLibraryUserDefined()).removeRecursively();
+        VApp().Initialize(TProgram::Editor);
+        EXPECT_EQ(ReadFile(info), text);
+    }
 
     QFile::remove(info);
     VApp().Initialize(TProgram::Editor);
@@ -29,10 +37,15 @@ TEST(App, FindsItsFoldersFromTheProgramFile) {
     }
 }
 
-TEST(App, NeverUsesTheRootForDocuments) {
+TEST(App, NeverUsesTheRootForDocumentsOrSettings) {
     ReplaceFile(QDir::homePath() + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/\"\n");
-
     EXPECT_TRUE(VApp().DirDocuments().startsWith(QDir::homePath())) << VApp().DirDocuments();
+
+    qputenv("XDG_CONFIG_HOME", "/");
+    TVApp app;
+    app.Initialize(TProgram::Launcher, ScratchPath("X/Brendle"));
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(app.DataDir(), QDir::homePath() + "/Wrenfold/");
 }
 
 TEST(App, NewNamesCountUpPastExistingFiles) {

@@ -16,6 +16,27 @@ void Embolden(TCharFormat& format) {
     format.Weight = kBoldWeight;
 }
 
+TEST(TextFormat, ANewFormatAndAnEmptyTextReadTheirDefaults) {
+    TVTextFormat text;
+    EXPECT_EQ(std::tuple(text.Text(), text.FamilyName(), text.Color(), text.Size()),
+              std::tuple("abc", "Segoe UI", kBlack, 12));
+    EXPECT_EQ(std::tuple(text.Bold(), text.Italic(), text.Underline(), text.Strikethrough()),
+              std::tuple(false, false, false, false));
+    EXPECT_EQ(std::tuple(text.TextAlignment(), text.ParagraphAlignment(), text.ReadingDirection(), text.WordWrapping()),
+              std::tuple(TTextAlignment::Leading, TParagraphAlignment::Near, TReadingDirection::LeftToRight,
+                         TWordWrapping::NoWrap));
+
+    text.SetText("");
+    int changes = 0;
+    text.OnChange = [&] { ++changes; };
+    text.SetBold(true);
+    text.SetColor(kRed);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(std::tuple(text.FamilyName(), text.Size(), text.Bold()), std::tuple("", 12, false));
+    text.SetText("abc");
+    EXPECT_EQ(text.TextData(), TVTextFormat().TextData());
+}
+
 TEST(TextFormat, ANewTextKeepsAUniformFormatAndAnnouncesItselfOnce) {
     TVTextFormat text;
     text.SetFamilyName("Lato");

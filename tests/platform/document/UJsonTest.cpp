@@ -1,9 +1,6 @@
 #include "platform/document/UJson.h"
 
-#include <QLocale>
-#include <clocale>
-
-#include "support/UTestProcess.h"
+#include "support/UTestLocale.h"
 #include "support/UTestSupport.h"
 
 TEST(Json, WritesTheTextFormByteForByte) {
@@ -33,11 +30,7 @@ TEST(Json, WritesTheTextFormByteForByte) {
 }
 
 TEST(Json, NumbersIgnoreADecimalCommaLocale) {
-    const QString locale = ScratchPath("locales/de_DE.ISO-8859-1");
-    RunTool("localedef", {"-i", "de_DE", "-f", "ISO-8859-1", locale});
-    qputenv("LOCPATH", QFileInfo(locale).path().toUtf8());
-    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "de_DE.ISO-8859-1"));
-    QLocale::setDefault(QLocale::German);
+    const TDecimalCommaLocale german;
 
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
     const struct {
@@ -51,10 +44,8 @@ TEST(Json, NumbersIgnoreADecimalCommaLocale) {
         EXPECT_EQ(FormatJsonDouble(value), text);
         EXPECT_EQ(TValue(ParseJson("{\"x\": " + text + "}")["x"].ToSingle()), TValue(value));
     }
-
-    std::setlocale(LC_NUMERIC, "C");
-    QLocale::setDefault(QLocale::c());
-    qunsetenv("LOCPATH");
+    EXPECT_EQ(ToJson({{"Opacity", 0.7f}, {"Scale", 1.5}}),
+              "{\r\n  \"Opacity\" : 0.699999988079071,\r\n  \"Scale\" : 1.5\r\n}");
 }
 
 TEST(Json, ReadsWhatOtherWritersWrite) {
