@@ -38,6 +38,7 @@ TVLabel& AddSectionTitle(QWidget& panel, const QString& caption, int top) {
     font.Bold = true;
     label->SetFont(font);
     label->SetHoverContrast(0);
+    label->SetLineVisible(false);
     label->SetAutoSize(true);
     label->move(kTitleLeft, top + kTitleTop);
     return *label;
