@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <cmath>
+#include <limits>
 
 #include "model/groups/UVGroup.h"
 #include "model/items/UVRenderingParams.h"
@@ -18,6 +19,13 @@ constexpr float kMaxFrameRate = 60;
 constexpr int kMaxSide = 16384;
 // Progress is reported at every tenth of a second of the movie, however many frames that takes.
 constexpr int kProgressEveryMs = 100;
+
+/// Whether a frame at `position` belongs to a range that ends at `b`. A `b` that was meant to be a frame's position
+/// may have lost up to a rounding of single precision.
+bool IsAtOrBefore(double position, float b) {
+    constexpr double kResolution = 1e-4;
+    return position - b <= std::max(kResolution, std::abs(b) * double{std::numeric_limits<float>::epsilon()});
+}
 
 int RoundUp(int value, int factor) {
     return factor > 1 && value % factor > 0 ? value + factor - value % factor : value;
@@ -123,8 +131,7 @@ void TVExporter::ExportFrames(const std::stop_token& stop) {
     const double step = FrameStep();
     for (std::int64_t frame = 0;; ++frame) {
         const double position = FA + static_cast<double>(frame) * step;
-        // A B that the steps reach only up to rounding still gets its frame.
-        if (position > FB && !SameValue(static_cast<float>(position), FB)) break;
+        if (!IsAtOrBefore(position, FB)) break;
         if (stop.stop_requested()) {
             FErrorCode = exportCancelled;
             break;
