@@ -127,6 +127,7 @@ TEST_F(Exporter, ACancelledExportClosesItsPartialFileAndListsNothing) {
     for (const auto& [format, output] :
          {std::pair{testMP4, "MP4/Demo.mp4"}, {testWEBM, "WEBM/Demo.webm"}, {testGIF, "GIF/Demo.gif"}}) {
         SCOPED_TRACE(output);
+        Root.Playhead = 250;
         Movie.Formats().Index = format;
         const std::unique_ptr<TVExporter> exporter = CreateExporter(Movie, 0);
         std::optional<TVExportErrorCode> result;
@@ -139,7 +140,7 @@ TEST_F(Exporter, ACancelledExportClosesItsPartialFileAndListsNothing) {
         EXPECT_TRUE(exporter->CreatedFiles().isEmpty());
         EXPECT_TRUE(FileExists(ScratchPath(QString("Demo/") + output)));
         EXPECT_FALSE(FileExists(exporter->HtmlFile()));
-        EXPECT_EQ(Root.Playhead, 0);
+        EXPECT_EQ(Root.Playhead, 250);
     }
     // A closed video file can be read as far as it goes.
     EXPECT_GT(ProbeStream(ScratchPath("Demo/MP4/Demo.mp4"), "video")["nb_read_packets"].ToDouble(), 0);
