@@ -15,7 +15,7 @@ namespace {
 // What the options offer. Beyond them a step of a frame gets too short or too long to make a movie of.
 constexpr float kMinFrameRate = 1;
 constexpr float kMaxFrameRate = 60;
-// Four times the largest custom size; each frame of that size already takes 256 MB.
+// Four times the largest custom size: a frame of that size already takes 1 GB.
 constexpr int kMaxSide = 16384;
 // Progress is reported at every tenth of a second of the movie, however many frames that takes.
 constexpr int kProgressEveryMs = 100;
@@ -94,6 +94,7 @@ void TVExporter::Validate() const {
 }
 
 void TVExporter::Start() {
+    if (FRunning) throw EError("The export is running already.");
     Validate();
     CreateFolder(FFileDir);
     FErrorCode = exportCompleted;
@@ -120,7 +121,7 @@ void TVExporter::Run(const std::stop_token& stop) {
     } catch (const std::exception& error) {
         Fail(MessageOf(error));
     }
-    if (FErrorCode == exportFailed) FCreatedFiles.clear();
+    if (!Completed()) FCreatedFiles.clear();
     FInbox.Post([this] { Finish(); });
 }
 

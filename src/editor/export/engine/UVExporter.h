@@ -67,7 +67,8 @@ public:
     bool Html() const { return FHtml; }
     void SetHtml(bool html) { FHtml = html; }
 
-    /// After `OnFinish`: the full paths of what was written, output first and then the page. Empty after a failure.
+    /// After `OnFinish`: the full paths of what was written, output first and then the page. Empty unless the
+    /// export completed.
     const QStringList& CreatedFiles() const { return FCreatedFiles; }
     /// After `OnFinish(exportFailed)`: why.
     const QString& LastError() const { return FLastError; }
