@@ -54,6 +54,10 @@ TVExporter::TVExporter(TVMovie& movie, TVGroup& group)
 }
 
 TVExporter::~TVExporter() {
+    Join();
+}
+
+void TVExporter::Join() {
     // The thread posts nothing that waits, so it always comes to its end; what it posted dies with the inbox.
     FThread.request_stop();
     if (FThread.joinable()) FThread.join();

@@ -90,6 +90,9 @@ public:
 protected:
     /// Takes what it needs of the movie's settings now; `group` is usually the movie's root.
     TVExporter(TVMovie& movie, TVGroup& group);
+    /// Stops a running export and waits for its thread. The thread calls overrides and uses the members of every
+    /// class, so the destructor of each final class calls this first.
+    void Join();
 
     /// Throws `EError` when the settings cannot work.
     virtual void Validate() const;

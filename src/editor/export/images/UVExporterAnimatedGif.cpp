@@ -18,7 +18,9 @@ TVExporterAnimatedGif::TVExporterAnimatedGif(TVMovie& movie, TVGroup& group) : T
     HtmlTemplate().SetTemplate(VApp().DirTemplates() + "gif.html");
 }
 
-TVExporterAnimatedGif::~TVExporterAnimatedGif() = default;
+TVExporterAnimatedGif::~TVExporterAnimatedGif() {
+    Join();
+}
 
 int TVExporterAnimatedGif::DelayOf(float frameRate) {
     return Round(static_cast<float>(1000 / frameRate) / kMsPerDelay);

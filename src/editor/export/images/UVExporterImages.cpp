@@ -31,6 +31,10 @@ TVExporterImages::TVExporterImages(TVMovie& movie, TVGroup& group) : TVExporterW
     SetFileExtension(".png");
 }
 
+TVExporterImages::~TVExporterImages() {
+    Join();
+}
+
 QString TVExporterImages::Output() const {
     return FileDir() + FileName() + (FCount > 0 ? QString::number(FCount) : QString()) + FileExtension();
 }

@@ -7,6 +7,7 @@ class TVExporterImages final : public TVExporterWic {
 public:
     /// Writes PNG; an output ending in ".bmp", ".jpg" or ".gif" gets that type.
     TVExporterImages(TVMovie& movie, TVGroup& group);
+    ~TVExporterImages() override;
 
     /// "Demo.png" for the first frame, then "Demo1.png", "Demo2.png" and so on.
     QString Output() const override;

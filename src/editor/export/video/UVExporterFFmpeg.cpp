@@ -4,7 +4,9 @@
 
 TVExporterFFmpeg::TVExporterFFmpeg(TVMovie& movie, TVGroup& group) : TVExporterVideo(movie, group) {}
 
-TVExporterFFmpeg::~TVExporterFFmpeg() = default;
+TVExporterFFmpeg::~TVExporterFFmpeg() {
+    Join();
+}
 
 void TVExporterFFmpeg::Initialize() {
     TVExporterVideo::Initialize();

@@ -4,7 +4,9 @@
 
 TVExporterMF::TVExporterMF(TVMovie& movie, TVGroup& group) : TVExporterVideo(movie, group) {}
 
-TVExporterMF::~TVExporterMF() = default;
+TVExporterMF::~TVExporterMF() {
+    Join();
+}
 
 void TVExporterMF::Initialize() {
     TVExporterVideo::Initialize();
