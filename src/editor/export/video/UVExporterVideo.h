@@ -10,8 +10,9 @@ class TVideoFeed;
 
 class TVExporterVideo : public TVExporterWic {
 protected:
-    /// With the frame rate and quality of the movie's selected format, which must be MP4, WEBM or WMV; throws `EError`
-    /// for another, and `EFileError` when the page template cannot be read.
+    /// With the quality of the movie's selected format, and its frame rate rounded to the whole frames a second that
+    /// the files store. The format must be MP4, WEBM or WMV: throws `EError` for another, and `EFileError` when the
+    /// page template cannot be read.
     TVExporterVideo(TVMovie& movie, TVGroup& group);
 
     void Initialize() override;
