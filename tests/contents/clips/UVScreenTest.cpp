@@ -99,8 +99,26 @@ TEST_F(Screen, ThePointerKeepsItsPlaceOnACroppedClipAndIsHiddenOutsideTheCrop) {
     EXPECT_TRUE(InkOf(PaintAt(500)).isEmpty());
 
     Clip.CursorsHighlight.Enabled = Clip.CursorsLeftClickRings.Enabled = false;
-    Clip.SetCropRect({80, 60, 180, 140});
-    EXPECT_EQ(InkOf(PaintAt(500, {100, 80})), QRect(20, 40, 10, 10));
+    // The crop is chosen on the flipped picture, and the pointer is mirrored with it.
+    const struct {
+        bool flipH, flipV;
+        TRectF crop;
+        QRect ink;
+    } cases[] = {
+        {false, false, {80, 60, 180, 140}, {20, 40, 10, 10}}, {true, false, {80, 60, 180, 140}, {}},
+        {true, false, {200, 60, 300, 140}, {10, 40, 10, 10}}, {true, true, {200, 90, 300, 170}, {10, 40, 10, 10}},
+        {false, false, {0, 0, 320, 240}, {100, 100, 10, 10}}, {true, true, {0, 0, 320, 240}, {210, 130, 10, 10}},
+    };
+    for (const auto& [flipH, flipV, crop, ink] : cases) {
+        Clip.FlipH = flipH;
+        Clip.FlipV = flipV;
+        Clip.SetCropRect(crop);
+        const QImage painted = PaintAt(500, crop.ToQt().size().toSize());
+        EXPECT_EQ(InkOf(painted), ink) << flipH << flipV;
+        if (!ink.isEmpty()) {
+            EXPECT_EQ(ColorAt(painted, ink.x() + 5, ink.y() + 5), kRed);
+        }
+    }
 }
 
 TEST_F(Screen, ScaleAndOpacityChangeThePointerAloneAboutItsCorner) {
