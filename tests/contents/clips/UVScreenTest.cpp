@@ -1,7 +1,5 @@
 #include "contents/clips/UVScreen.h"
 
-#include <QtEndian>
-
 #include "contents/cursors/UCursorsCollection.h"
 #include "foundation/canvas/UD2DCanvas.h"
 #include "media/resources/UVResourceVideo.h"
@@ -29,32 +27,11 @@ QRect InkOf(const QImage& image) {
     return ink;
 }
 
-// BSON written out by hand, so that the track does not come from the code that reads it.
-QByteArray Int32(int value) {
-    const qint32_le bytes(value);
-    return {reinterpret_cast<const char*>(&bytes), sizeof bytes};
-}
-
-QByteArray Element(char type, const QByteArray& name, const QByteArray& value) {
-    return type + name + '\0' + value;
-}
-
-QByteArray Document(const QByteArray& elements) {
-    return Int32(static_cast<int>(elements.size()) + 5) + elements + '\0';
-}
-
-QByteArray HandWrittenTrack(int pointerIndex) {
-    const auto int32 = [](const char* name, int value) { return Element(0x10, name, Int32(value)); };
-    const auto array = [](const char* name, const QByteArray& elements) {
-        return Element(0x04, name, Document(elements));
-    };
-    const auto only = [](const QByteArray& elements) { return Element(0x03, "0", Document(elements)); };
-    const QByteArray red = Element(0x05, "Data", Int32(4096) + '\0' + QByteArray("\0\0\xff\xff", 4).repeated(1024));
-    return Document(array("Header", Element(0x12, "0", Int32(40) + Int32(0))) +
-                    array("Data", only(int32("X", 70) + int32("Y", 50) + int32("I", pointerIndex))) +
-                    array("LeftClick", {}) + array("LeftClickData", {}) + array("RightClick", {}) +
-                    array("RightClickData", {}) +
-                    array("Pointers", only(int32("HotspotX", 1) + int32("HotspotY", 2) + red)));
+/// From another writer: one sample, with its hot spot at (70, 50), of a red picture.
+QByteArray ForeignTrack(int pointerIndex) {
+    TCursorTrack track{.Samples = {{40, 70, 50, pointerIndex}}};
+    track.Pointers.Push(1, 2, SolidImage({32, 32}, Qt::red));
+    return HandWrittenTrack(track);
 }
 
 /// A white desktop. The pointer's image has its corner at (100, 100), red; from 1000 on at (200, 60), green.
@@ -204,10 +181,7 @@ TEST_F(Screen, PlaysAForeignTrackAndShowsADamagedOneWithoutAPointer) {
     const struct {
         QByteArray track;
         QRect ink;
-    } cases[] = {{HandWrittenTrack(0), {69, 48, 32, 32}},
-                 {HandWrittenTrack(1), {}},
-                 {HandWrittenTrack(0).left(200), {}},
-                 {{}, {}}};
+    } cases[] = {{ForeignTrack(0), {69, 48, 32, 32}}, {ForeignTrack(1), {}}, {ForeignTrack(0).left(200), {}}, {{}, {}}};
     for (const auto& [track, ink] : cases) {
         Root.Clear();
         CursorsCollection().Clear();
