@@ -153,6 +153,7 @@ TEST_F(Screen, TheArrowLiesInTheSamePlaceWithAndWithoutAShadow) {
 
 TEST_F(Screen, AbsurdSettingsFromAFileDoNoHarm) {
     for (const float value : {-50.0f, 1e30f, std::numeric_limits<float>::quiet_NaN()}) {
+        Clip.CursorsScale = Clip.CursorsOpacity = value;
         Clip.CursorsCustom = {.Enabled = true, .Size = value, .OutlineSize = value};
         Clip.CursorsShadow = {.Enabled = true, .Angle = value, .Offset = 0, .Blur = 0};
         Clip.CursorsHighlight = {.Enabled = true, .Radius = value, .Blur = 0.1f};
