@@ -264,6 +264,8 @@ TEST_F(Screen, EveryEffectLooksDifferent) {
         {"Right rings", [](TVScreen& s) { s.CursorsRightClickRings.Enabled = true; }},
         {"Turned",
          [](TVScreen& s) { s.CursorsHighlight.Enabled = true, s.Basic() = {.Scale = 0.7f, .RotationZ = 20}; }},
+        {"Flipped, shadow, rings",
+         [](TVScreen& s) { s.FlipH = s.CursorsShadow.Enabled = s.CursorsLeftClickRings.Enabled = true; }},
     };
     TCursorTrack track{.Samples = {{0, 150, 100, 0}},
                        .LeftClicks = {{300, 150, 100}, {400, 150, 100}},
@@ -277,7 +279,7 @@ TEST_F(Screen, EveryEffectLooksDifferent) {
         MakeRecording("Sheet.mp4", track, {.FrameRate = 10, .Options = {"-vf", "drawbox=c=0xDDE4EC:t=fill"}});
 
     std::vector<QImage> cells;
-    KeepShot("cursor-effects", Painted({4 * 324, 3 * 244}, [&](TD2DCanvas& sheet) {
+    KeepShot("cursor-effects", Painted({4 * 324, 4 * 244}, [&](TD2DCanvas& sheet) {
                  for (const auto& [name, apply] : effects) {
                      Root.Clear();
                      apply(AddScreen(fileName));
