@@ -234,6 +234,21 @@ TEST_F(Screen, ASavedFrameIsWholeAndHasThePointerButNoRings) {
     EXPECT_TRUE(InkOf(Clip.Reader()->Video().Buffer()).isEmpty());
 }
 
+TEST_F(Screen, AShotOfAFlippedCroppedClipLooksAsTheClipDoes) {
+    Clip.FlipH = true;
+    Clip.SetCropRect({40, 20, 300, 230});
+    Clip.CursorsHighlight.Enabled = Clip.CursorsShadow.Enabled = true;
+    const QImage clip = PaintAt(500);
+
+    ASSERT_TRUE(Clip.Shot());
+    Clip.SetVisible(false);
+    // Once the still has come in.
+    const QImage shot = PaintAt(1500);
+
+    EXPECT_NE(InkOf(shot), QRect());
+    EXPECT_LE(LargestDifference(shot, clip), 2);
+}
+
 TEST_F(Screen, MarksTheClicksInsideItsSpanOnTheTimeline) {
     const auto timeline = [&] {
         return Painted({220, 80}, [&](TD2DCanvas& canvas) { Clip.DrawTo(canvas, {0.1, 0, 0, 1, 10, 50}); });
