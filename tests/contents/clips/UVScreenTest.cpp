@@ -43,8 +43,8 @@ struct Screen : testing::Test {
         return screen;
     }
 
-    QImage PaintAt(float playhead, QSize size = {320, 240}) {
-        const TVRenderingScope exporting(renderingExport);
+    QImage PaintAt(float playhead, QSize size = {320, 240}, TVRenderingMode mode = renderingExport) {
+        const TVRenderingScope exporting(mode);
         Root.Playhead = playhead;
         return PaintGroup(Root, size);
     }
@@ -65,6 +65,17 @@ TEST_F(Screen, ThePointerFollowsTheFrameOnScreenAndNotThePlayhead) {
     const QImage later = PaintAt(1090);
     EXPECT_EQ(InkOf(later), QRect(200, 60, 10, 10));
     EXPECT_EQ(ColorAt(later, 205, 65), kGreen);
+
+    // While scrubbing, the frame on screen lags behind the playhead, and the pointer keeps to the frame.
+    for (const float playhead : {900, 1090, 0, 1090, 1200, 900}) {
+        const QImage scrubbed = PaintAt(playhead, {320, 240}, renderingScrub);
+        const float clock = Clip.BitmapClock();
+        const QRect ink = clock < 0      ? QRect()
+                          : clock < 1000 ? QRect(100, 100, 10, 10)
+                          : clock < 1050 ? QRect(200, 60, 10, 10)
+                                         : QRect(0, 0, 6, 6);
+        EXPECT_EQ(InkOf(scrubbed), ink) << playhead << " shows " << clock;
+    }
 
     Clip.CursorsVisible = false;
     EXPECT_TRUE(InkOf(PaintAt(900)).isEmpty());
