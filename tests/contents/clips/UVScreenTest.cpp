@@ -28,9 +28,9 @@ QRect InkOf(const QImage& image) {
 }
 
 /// From another writer: one sample, with its hot spot at (70, 50), of a red picture.
-QByteArray ForeignTrack(int pointerIndex) {
-    TCursorTrack track{.Samples = {{40, 70, 50, pointerIndex}}};
-    track.Pointers.Push(1, 2, SolidImage({32, 32}, Qt::red));
+QByteArray ForeignTrack(int pointerIndex, QPoint hotspot = {1, 2}) {
+    TCursorTrack track{.Samples = {{40, 70, 50, pointerIndex}}, .LeftClicks = {{40, 70, 50}}};
+    track.Pointers.Push(hotspot.x(), hotspot.y(), SolidImage({32, 32}, Qt::red));
     return HandWrittenTrack(track);
 }
 
@@ -193,7 +193,9 @@ TEST_F(Screen, PlaysAForeignTrackAndShowsADamagedOneWithoutAPointer) {
     const struct {
         QByteArray track;
         QRect ink;
-    } cases[] = {{ForeignTrack(0), {69, 48, 32, 32}}, {ForeignTrack(1), {}}, {ForeignTrack(0).left(200), {}}, {{}, {}}};
+    } cases[] = {{ForeignTrack(0), {69, 48, 32, 32}},       {ForeignTrack(1), {}},
+                 {ForeignTrack(0).left(200), {}},           {{}, {}},
+                 {ForeignTrack(0, {INT_MIN, INT_MAX}), {}}, {ForeignTrack(0, {-INT_MAX, INT_MIN}), {}}};
     for (const auto& [track, ink] : cases) {
         Root.Clear();
         CursorsCollection().Clear();
@@ -201,6 +203,14 @@ TEST_F(Screen, PlaysAForeignTrackAndShowsADamagedOneWithoutAPointer) {
         AddScreen(FileName);
         EXPECT_EQ(InkOf(PaintAt(100)), ink);
     }
+    // Nor are the effects, the timeline or a still led astray by a pointer that lies far away.
+    TVScreen& far = static_cast<TVScreen&>(*Root.Children().First());
+    far.CursorsHighlight.Enabled = far.CursorsShadow.Enabled = true;
+    far.CursorsScale = 3;
+    EXPECT_TRUE(InkOf(PaintAt(100)).isEmpty());
+    far.CursorsCustom.Enabled = true;
+    EXPECT_TRUE(InkOf(PaintAt(100)).isEmpty());
+    EXPECT_TRUE(far.SaveFrame(ScratchPath("Far.png")));
 
     QFile::remove(trackName);
     EXPECT_FALSE(Root.Add<TVScreen>().Load(FileName));
