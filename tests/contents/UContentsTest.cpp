@@ -30,12 +30,16 @@ TValue MapLeaves(const TValue& value, const TLeafEdit& edit, const std::string& 
     return array;
 }
 
-/// The places in the resource and cursor collections count only as present or absent: each copy has its own.
+/// A place in the resource or cursor collection.
+bool IsPlace(const std::string& path) {
+    return path.ends_with("/ResourceIndex") || path.ends_with("/CursorsIndex");
+}
+
+/// The places count only as present or absent: each copy has its own.
 TLeaves LeavesOf(const TVMedia& item) {
     TLeaves leaves;
     MapLeaves(item.Save(), [&](const std::string& path, const TValue& value) {
-        const bool isPlace = path.ends_with("/ResourceIndex") || path.ends_with("/CursorsIndex");
-        return leaves[path] = isPlace ? TValue(value.AsInteger() >= 0) : value;
+        return leaves[path] = IsPlace(path) ? TValue(value.AsInteger() >= 0) : value;
     });
     return leaves;
 }
@@ -47,9 +51,12 @@ TValue Altered(const std::string& path, const TValue& value) {
     if (path.find("/TextFormat/") != std::string::npos) return value;
     if (value.Is<bool>()) return !value.AsBoolean();
     if (value.Is<double>()) return static_cast<float>(value.AsDouble() * 0.5 + 0.125);
+    // Not every item offers a second transition style.
     if (value.Is<std::int32_t>() && !path.ends_with("type") && !path.ends_with("Index"))
         return std::abs(value.AsInteger() - 1);
-    if (value.Is<QString>() && (path.ends_with("/Title") || path.ends_with("/Text"))) return "Altered";
+    // The media files stay, or there would be nothing to load; any other name, as that of the click sound, changes.
+    const bool isMediaFile = path == "/Filename" || path == "/Children/0/Filename";
+    if (value.Is<QString>() && !isMediaFile) return "Altered";
     return value;
 }
 
@@ -96,9 +103,8 @@ TEST_P(EveryKind, SurvivesSaveOpenCopyAndUndoUnchanged) {
     TVMedia::CreateClass(kind, root)->Open(MapLeaves(model->Save(), Altered).AsDocument(), true);
     TLeaves expected = LeavesOf(*root.Children().First());
     for (const auto& [path, value] : LeavesOf(*model)) {
-        const bool isPlace = path.ends_with("Index");
-        if (isPlace || Altered(path, value) == value) continue;
-        EXPECT_NE(expected[path], value) << path << " is not read";
+        if (IsPlace(path) || Altered(path, value) == value) continue;
+        EXPECT_EQ(expected[path], Altered(path, value)) << path << " is not read as it was stored";
     }
 
     ASSERT_TRUE(VMovie().Save());

@@ -12,5 +12,9 @@ constexpr int kTestHotspot = 4;
 TCursorTrack TrackOf(std::vector<TCursorSample> samples, std::vector<TCursorClick> leftClicks = {},
                      std::vector<TCursorClick> rightClicks = {});
 
+/// The track's file, written out byte by byte so that it does not come from the code that reads it. It keeps what
+/// the track holds as it is, also a pointer index that points nowhere.
+QByteArray HandWrittenTrack(const TCursorTrack& track);
+
 /// As `MakeClip`, and writes the track too.
 QString MakeRecording(const QString& name, const TCursorTrack& track, const TTestClip& clip = {});

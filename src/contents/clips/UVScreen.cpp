@@ -92,11 +92,11 @@ void TVScreen::PaintContentTo(TD2DCanvas& canvas, const TMatrix& m) {
     if (!Resource() || !ShowsPointer() || BitmapClock() == kNoFrame) return;
     const auto clock = Round<std::int64_t>(BitmapClock());
     const TCursorSample& sample = FCursorsReader->Seek(clock);
-    if (!CropRect().Contains(PositionOf(sample))) return;
+    if (!ShownPart(FrameSize()).Contains(PositionOf(sample))) return;
 
     const TCursorsPointer& pointer = FCursorsReader->PointerOf(sample);
-    canvas.DeviceContext().SetTransform(TMatrix::Translation(BoundsRect().TopLeft() - CropRect().TopLeft()) * Matrix() *
-                                        m);
+    // A flipped recording mirrors its pointer too, which so points at what it pointed at, as it does in a still.
+    canvas.DeviceContext().SetTransform(PictureMatrix(FrameSize(), m));
     FPainter.PaintHighlight(canvas, CornerOf(sample, pointer));
     FPainter.PaintRings(canvas, *FCursorsReader, clock);
     FPainter.PaintPointer(canvas, CornerOf(sample, pointer), pointer);

@@ -39,10 +39,15 @@ TFFmpegReader* TVVideoContent::Reader() const {
     return Resource() ? &ResourceVideo()->Reader() : nullptr;
 }
 
+TSizeF TVVideoContent::FrameSize() const {
+    if (!Reader()) return {};
+    const TFFmpegReaderVideo& video = Reader()->Video();
+    return {static_cast<float>(video.Width()), static_cast<float>(video.Height())};
+}
+
 bool TVVideoContent::Load(const QString& fileName) {
     if (!TVTimedClip::Load(fileName)) return false;
-    const TFFmpegReaderVideo& video = Reader()->Video();
-    SetSize({static_cast<float>(video.Width()), static_cast<float>(video.Height())});
+    SetSize(FrameSize());
     SetB(A() + Reader()->Duration());
     if (InDuration() + OutDuration() > Duration()) DropTransitions(*this);
     return true;

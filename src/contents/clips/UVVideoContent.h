@@ -19,6 +19,8 @@ public:
     /// The clip's alone, so that two clips of one file decode apart. Null while no video is loaded.
     TVResourceVideo* ResourceVideo() const;
     TFFmpegReader* Reader() const final;
+    /// Of the video's pictures; empty while no video is loaded.
+    TSizeF FrameSize() const;
     /// The source time of the frame that was painted last, or `kNoFrame`. While scrubbing it lags behind the playhead.
     float BitmapClock() const { return FBitmapClock; }
 

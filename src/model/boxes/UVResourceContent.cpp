@@ -108,13 +108,21 @@ void TVResourceContent::PaintDefaultTransitionTo(TD2DCanvas& canvas, const TMatr
     handled = true;
 }
 
+TRectF TVResourceContent::ShownPart(TSizeF pictureSize) const {
+    // The crop is chosen on the flipped picture.
+    const TPointF center = TRectF::FromSize({}, pictureSize).CenterPoint();
+    return (TMatrix::Translation(-center) * FlipMatrix() * TMatrix::Translation(center)).MapBounds(CropRect());
+}
+
+TMatrix TVResourceContent::PictureMatrix(TSizeF pictureSize, const TMatrix& m) const {
+    return TMatrix::Translation(BoundsRect().TopLeft() - ShownPart(pictureSize).TopLeft()) * FlipMatrix() * Matrix() *
+           m;
+}
+
 void TVResourceContent::PaintBitmap(TD2DCanvas& canvas, const TMatrix& m, const QImage& bitmap) const {
     TDeviceContext& context = canvas.DeviceContext();
     const TMatrix transform = FlipMatrix() * Matrix() * m;
-    // The crop is chosen on the flipped picture.
-    const TPointF center = TRectF::From(bitmap.rect()).CenterPoint();
-    const TRectF source =
-        (TMatrix::Translation(-center) * FlipMatrix() * TMatrix::Translation(center)).MapBounds(CropRect());
+    const TRectF source = ShownPart(TRectF::From(bitmap.rect()).Size());
     const bool isUnscaled = transform.IsAxisAligned() && transform.M11 * context.PixelRatio() == 1;
     const TInterpolation interpolation = isUnscaled ? TInterpolation::Nearest : RenderingParams().Interpolation();
 

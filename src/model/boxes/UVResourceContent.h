@@ -35,6 +35,10 @@ protected:
     explicit TVResourceContent(TVResourceType resourceType);
 
     void SetResource(TVResource* resource) { FBinding.Resource = resource; }
+    /// The part of a picture of that size that the box shows, in its pixels: the crop rectangle, mirrored with it.
+    TRectF ShownPart(TSizeF pictureSize) const;
+    /// From the pixels of a picture of that size to where the box shows them, before `m`.
+    TMatrix PictureMatrix(TSizeF pictureSize, const TMatrix& m) const;
     /// The cropped and flipped part of `bitmap`, inside the mask and with the border. A null one leaves only the
     /// border.
     void PaintBitmap(TD2DCanvas& canvas, const TMatrix& m, const QImage& bitmap) const;

@@ -1,7 +1,5 @@
 #include "contents/clips/UVScreen.h"
 
-#include <QtEndian>
-
 #include "contents/cursors/UCursorsCollection.h"
 #include "foundation/canvas/UD2DCanvas.h"
 #include "media/resources/UVResourceVideo.h"
@@ -29,32 +27,11 @@ QRect InkOf(const QImage& image) {
     return ink;
 }
 
-// BSON written out by hand, so that the track does not come from the code that reads it.
-QByteArray Int32(int value) {
-    const qint32_le bytes(value);
-    return {reinterpret_cast<const char*>(&bytes), sizeof bytes};
-}
-
-QByteArray Element(char type, const QByteArray& name, const QByteArray& value) {
-    return type + name + '\0' + value;
-}
-
-QByteArray Document(const QByteArray& elements) {
-    return Int32(static_cast<int>(elements.size()) + 5) + elements + '\0';
-}
-
-QByteArray HandWrittenTrack(int pointerIndex) {
-    const auto int32 = [](const char* name, int value) { return Element(0x10, name, Int32(value)); };
-    const auto array = [](const char* name, const QByteArray& elements) {
-        return Element(0x04, name, Document(elements));
-    };
-    const auto only = [](const QByteArray& elements) { return Element(0x03, "0", Document(elements)); };
-    const QByteArray red = Element(0x05, "Data", Int32(4096) + '\0' + QByteArray("\0\0\xff\xff", 4).repeated(1024));
-    return Document(array("Header", Element(0x12, "0", Int32(40) + Int32(0))) +
-                    array("Data", only(int32("X", 70) + int32("Y", 50) + int32("I", pointerIndex))) +
-                    array("LeftClick", {}) + array("LeftClickData", {}) + array("RightClick", {}) +
-                    array("RightClickData", {}) +
-                    array("Pointers", only(int32("HotspotX", 1) + int32("HotspotY", 2) + red)));
+/// From another writer: one sample, with its hot spot at (70, 50), of a red picture.
+QByteArray ForeignTrack(int pointerIndex, QPoint hotspot = {1, 2}) {
+    TCursorTrack track{.Samples = {{40, 70, 50, pointerIndex}}, .LeftClicks = {{40, 70, 50}}};
+    track.Pointers.Push(hotspot.x(), hotspot.y(), SolidImage({32, 32}, Qt::red));
+    return HandWrittenTrack(track);
 }
 
 /// A white desktop. The pointer's image has its corner at (100, 100), red; from 1000 on at (200, 60), green.
@@ -66,8 +43,8 @@ struct Screen : testing::Test {
         return screen;
     }
 
-    QImage PaintAt(float playhead, QSize size = {320, 240}) {
-        const TVRenderingScope exporting(renderingExport);
+    QImage PaintAt(float playhead, QSize size = {320, 240}, TVRenderingMode mode = renderingExport) {
+        const TVRenderingScope exporting(mode);
         Root.Playhead = playhead;
         return PaintGroup(Root, size);
     }
@@ -89,6 +66,17 @@ TEST_F(Screen, ThePointerFollowsTheFrameOnScreenAndNotThePlayhead) {
     EXPECT_EQ(InkOf(later), QRect(200, 60, 10, 10));
     EXPECT_EQ(ColorAt(later, 205, 65), kGreen);
 
+    // While scrubbing, the frame on screen lags behind the playhead, and the pointer keeps to the frame.
+    for (const float playhead : {900, 1090, 0, 1090, 1200, 900}) {
+        const QImage scrubbed = PaintAt(playhead, {320, 240}, renderingScrub);
+        const float clock = Clip.BitmapClock();
+        const QRect ink = clock < 0      ? QRect()
+                          : clock < 1000 ? QRect(100, 100, 10, 10)
+                          : clock < 1050 ? QRect(200, 60, 10, 10)
+                                         : QRect(0, 0, 6, 6);
+        EXPECT_EQ(InkOf(scrubbed), ink) << playhead << " shows " << clock;
+    }
+
     Clip.CursorsVisible = false;
     EXPECT_TRUE(InkOf(PaintAt(900)).isEmpty());
 }
@@ -99,8 +87,26 @@ TEST_F(Screen, ThePointerKeepsItsPlaceOnACroppedClipAndIsHiddenOutsideTheCrop) {
     EXPECT_TRUE(InkOf(PaintAt(500)).isEmpty());
 
     Clip.CursorsHighlight.Enabled = Clip.CursorsLeftClickRings.Enabled = false;
-    Clip.SetCropRect({80, 60, 180, 140});
-    EXPECT_EQ(InkOf(PaintAt(500, {100, 80})), QRect(20, 40, 10, 10));
+    // The crop is chosen on the flipped picture, and the pointer is mirrored with it.
+    const struct {
+        bool flipH, flipV;
+        TRectF crop;
+        QRect ink;
+    } cases[] = {
+        {false, false, {80, 60, 180, 140}, {20, 40, 10, 10}}, {true, false, {80, 60, 180, 140}, {}},
+        {true, false, {200, 60, 300, 140}, {10, 40, 10, 10}}, {true, true, {200, 90, 300, 170}, {10, 40, 10, 10}},
+        {false, false, {0, 0, 320, 240}, {100, 100, 10, 10}}, {true, true, {0, 0, 320, 240}, {210, 130, 10, 10}},
+    };
+    for (const auto& [flipH, flipV, crop, ink] : cases) {
+        Clip.FlipH = flipH;
+        Clip.FlipV = flipV;
+        Clip.SetCropRect(crop);
+        const QImage painted = PaintAt(500, crop.ToQt().size().toSize());
+        EXPECT_EQ(InkOf(painted), ink) << flipH << flipV;
+        if (!ink.isEmpty()) {
+            EXPECT_EQ(ColorAt(painted, ink.x() + 5, ink.y() + 5), kRed);
+        }
+    }
 }
 
 TEST_F(Screen, ScaleAndOpacityChangeThePointerAloneAboutItsCorner) {
@@ -158,6 +164,7 @@ TEST_F(Screen, TheArrowLiesInTheSamePlaceWithAndWithoutAShadow) {
 
 TEST_F(Screen, AbsurdSettingsFromAFileDoNoHarm) {
     for (const float value : {-50.0f, 1e30f, std::numeric_limits<float>::quiet_NaN()}) {
+        Clip.CursorsScale = Clip.CursorsOpacity = value;
         Clip.CursorsCustom = {.Enabled = true, .Size = value, .OutlineSize = value};
         Clip.CursorsShadow = {.Enabled = true, .Angle = value, .Offset = 0, .Blur = 0};
         Clip.CursorsHighlight = {.Enabled = true, .Radius = value, .Blur = 0.1f};
@@ -186,10 +193,9 @@ TEST_F(Screen, PlaysAForeignTrackAndShowsADamagedOneWithoutAPointer) {
     const struct {
         QByteArray track;
         QRect ink;
-    } cases[] = {{HandWrittenTrack(0), {69, 48, 32, 32}},
-                 {HandWrittenTrack(1), {}},
-                 {HandWrittenTrack(0).left(200), {}},
-                 {{}, {}}};
+    } cases[] = {{ForeignTrack(0), {69, 48, 32, 32}},       {ForeignTrack(1), {}},
+                 {ForeignTrack(0).left(200), {}},           {{}, {}},
+                 {ForeignTrack(0, {INT_MIN, INT_MAX}), {}}, {ForeignTrack(0, {-INT_MAX, INT_MIN}), {}}};
     for (const auto& [track, ink] : cases) {
         Root.Clear();
         CursorsCollection().Clear();
@@ -197,6 +203,14 @@ TEST_F(Screen, PlaysAForeignTrackAndShowsADamagedOneWithoutAPointer) {
         AddScreen(FileName);
         EXPECT_EQ(InkOf(PaintAt(100)), ink);
     }
+    // Nor are the effects, the timeline or a still led astray by a pointer that lies far away.
+    TVScreen& far = static_cast<TVScreen&>(*Root.Children().First());
+    far.CursorsHighlight.Enabled = far.CursorsShadow.Enabled = true;
+    far.CursorsScale = 3;
+    EXPECT_TRUE(InkOf(PaintAt(100)).isEmpty());
+    far.CursorsCustom.Enabled = true;
+    EXPECT_TRUE(InkOf(PaintAt(100)).isEmpty());
+    EXPECT_TRUE(far.SaveFrame(ScratchPath("Far.png")));
 
     QFile::remove(trackName);
     EXPECT_FALSE(Root.Add<TVScreen>().Load(FileName));
@@ -241,6 +255,21 @@ TEST_F(Screen, ASavedFrameIsWholeAndHasThePointerButNoRings) {
     EXPECT_TRUE(InkOf(Clip.Reader()->Video().Buffer()).isEmpty());
 }
 
+TEST_F(Screen, AShotOfAFlippedCroppedClipLooksAsTheClipDoes) {
+    Clip.FlipH = true;
+    Clip.SetCropRect({40, 20, 300, 230});
+    Clip.CursorsHighlight.Enabled = Clip.CursorsShadow.Enabled = true;
+    const QImage clip = PaintAt(500);
+
+    ASSERT_TRUE(Clip.Shot());
+    Clip.SetVisible(false);
+    // Once the still has come in.
+    const QImage shot = PaintAt(1500);
+
+    EXPECT_NE(InkOf(shot), QRect());
+    EXPECT_LE(LargestDifference(shot, clip), 2);
+}
+
 TEST_F(Screen, MarksTheClicksInsideItsSpanOnTheTimeline) {
     const auto timeline = [&] {
         return Painted({220, 80}, [&](TD2DCanvas& canvas) { Clip.DrawTo(canvas, {0.1, 0, 0, 1, 10, 50}); });
@@ -271,6 +300,8 @@ TEST_F(Screen, EveryEffectLooksDifferent) {
         {"Right rings", [](TVScreen& s) { s.CursorsRightClickRings.Enabled = true; }},
         {"Turned",
          [](TVScreen& s) { s.CursorsHighlight.Enabled = true, s.Basic() = {.Scale = 0.7f, .RotationZ = 20}; }},
+        {"Flipped, shadow, rings",
+         [](TVScreen& s) { s.FlipH = s.CursorsShadow.Enabled = s.CursorsLeftClickRings.Enabled = true; }},
     };
     TCursorTrack track{.Samples = {{0, 150, 100, 0}},
                        .LeftClicks = {{300, 150, 100}, {400, 150, 100}},
@@ -284,7 +315,7 @@ TEST_F(Screen, EveryEffectLooksDifferent) {
         MakeRecording("Sheet.mp4", track, {.FrameRate = 10, .Options = {"-vf", "drawbox=c=0xDDE4EC:t=fill"}});
 
     std::vector<QImage> cells;
-    KeepShot("cursor-effects", Painted({4 * 324, 3 * 244}, [&](TD2DCanvas& sheet) {
+    KeepShot("cursor-effects", Painted({4 * 324, 4 * 244}, [&](TD2DCanvas& sheet) {
                  for (const auto& [name, apply] : effects) {
                      Root.Clear();
                      apply(AddScreen(fileName));

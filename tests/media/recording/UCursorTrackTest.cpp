@@ -2,6 +2,7 @@
 
 #include "platform/base/UFiles.h"
 #include "platform/document/UBson.h"
+#include "support/UTestRecording.h"
 #include "support/UTestSupport.h"
 
 namespace {
@@ -41,7 +42,69 @@ TEST(CursorTrack, WritesAndReadsTheStoredForm) {
     SaveCursorTrack(fileName, track);
 
     EXPECT_EQ(ReadFile(fileName), ToBson(StoredTrack()));
+    EXPECT_EQ(ReadFile(fileName), HandWrittenTrack(track));
     EXPECT_EQ(LoadCursorTrack(fileName), track);
+}
+
+TEST(CursorTrack, ReadsATrackThatAnotherWriterMade) {
+    // The arrow, the I-beam and the arrow again, with a click of each button.
+    TCursorTrack track{.Samples = {{0, 10, 20, 0}, {33, 11, 21, 1}, {66, 11, 21, 1}, {99, -5, 700, 0}},
+                       .LeftClicks = {{33, 11, 21}},
+                       .RightClicks = {{66, 11, 21}}};
+    track.Pointers.Push(0, 0, Square(Qt::black));
+    track.Pointers.Push(4, 9, Square(Qt::white));
+    ReplaceFile(ScratchPath("Foreign.cursors"), HandWrittenTrack(track));
+
+    EXPECT_EQ(LoadCursorTrack(ScratchPath("Foreign.cursors")), track);
+}
+
+TEST(CursorTrack, ACutOrDamagedFileIsRefusedOrTrustworthy) {
+    TCursorTrack track{
+        .Samples = {{0, 1, 2, 0}, {40, 3, 4, 1}}, .LeftClicks = {{40, 3, 4}}, .RightClicks = {{40, 3, 4}}};
+    track.Pointers.Push(0, 0, Square(Qt::red));
+    track.Pointers.Push(1, 1, Square(Qt::blue));
+    const QByteArray whole = HandWrittenTrack(track);
+    const QString fileName = ScratchPath("Damaged.cursors");
+    const auto load = [&](const QByteArray& bytes) {
+        QFile file(fileName);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        return LoadCursorTrack(fileName);
+    };
+
+    // Every place of the structure, and the first and last byte of each picture.
+    std::vector<qsizetype> places;
+    for (qsizetype at = 0; at < whole.size(); ++at) places.push_back(at);
+    for (const TCursorsPointer& pointer : track.Pointers.Items()) {
+        const qsizetype start = whole.indexOf(pointer.Save()["Data"].AsBinary());
+        std::erase_if(places, [&](qsizetype at) { return at > start && at < start + TCursorsPointer::DataSize - 1; });
+    }
+
+    for (const qsizetype length : places) EXPECT_THROW(load(whole.left(length)), EError) << length;
+    // Every byte spoilt in turn.
+    int trusted = 0;
+    for (const qsizetype at : places) {
+        for (const char spoilt : {'\x00', '\x01', '\x7f', '\xff'}) {
+            QByteArray bytes = whole;
+            bytes[at] = spoilt;
+            try {
+                const TCursorTrack read = load(bytes);
+                ++trusted;
+                ASSERT_FALSE(read.Samples.empty()) << at;
+                for (const TCursorSample& sample : read.Samples) {
+                    ASSERT_TRUE(sample.PointerIndex >= 0 && sample.PointerIndex < std::ssize(read.Pointers.Items()))
+                        << at;
+                }
+                for (const auto* list : {&read.LeftClicks, &read.RightClicks}) {
+                    ASSERT_TRUE(std::ranges::is_sorted(*list, {}, &TCursorClick::Time)) << at;
+                }
+                ASSERT_TRUE(std::ranges::is_sorted(read.Samples, {}, &TCursorSample::Time)) << at;
+            } catch (const EError&) {
+            }
+        }
+    }
+    EXPECT_GT(trusted, 0);
 }
 
 TEST(CursorTrack, StoresEachPointerOnce) {
