@@ -99,7 +99,7 @@ TEST_F(Transition, ValuesOutOfRangeTakeTheirDefaults) {
     In.Collection().KeepOnlyDefault();
     In.Assign(Out);
     EXPECT_EQ(In.Style().Name(), "Default");
-    In.Open({{"StyleIndex", -1}, {"Ease", -1}, {"Style", 1}});
+    In.Open({{"StyleIndex", -1}, {"Duration", -300.0}, {"Ease", -1}, {"Style", 1}});
     EXPECT_EQ(In.Save(), (TDocument{{"StyleIndex", 0}, {"Duration", 0.0}, {"Ease", tteaseInQuad}}));
     EXPECT_THROW(In.Open({{"StyleIndex", 0}}), EDocumentError);
 }
