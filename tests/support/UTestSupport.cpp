@@ -24,6 +24,16 @@ TColor ColorAt(const QImage& image, int x, int y) {
     return FromQColor(image.pixelColor(x, y));
 }
 
+QRect PixelsWhere(const QImage& image, const std::function<bool(TColor)>& test) {
+    QRect pixels;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (test(ColorAt(image, x, y))) pixels |= QRect(x, y, 1, 1);
+        }
+    }
+    return pixels;
+}
+
 testing::Matcher<TColor> ColorNear(TColor expected, int tolerance) {
     const auto channel = [&](const char* name, int (*of)(TColor)) {
         return testing::ResultOf(name, of,

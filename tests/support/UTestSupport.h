@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <ostream>
 
 #include <gmock/gmock.h>
@@ -21,6 +22,9 @@ void KeepShot(const QString& name, const QImage& image);
 
 /// The pixel's colour, not premultiplied.
 TColor ColorAt(const QImage& image, int x, int y);
+
+/// Around the pixels whose colour passes `test`.
+QRect PixelsWhere(const QImage& image, const std::function<bool(TColor)>& test);
 
 /// Matches a `TColor` whose channels each lie within `tolerance`.
 testing::Matcher<TColor> ColorNear(TColor expected, int tolerance = 2);

@@ -104,7 +104,8 @@ void TVResourceContent::PaintMissingFile(TD2DCanvas& canvas, const TMatrix& tran
 void TVResourceContent::PaintDefaultTransitionTo(TD2DCanvas& canvas, const TMatrix& m, float progress, bool& handled) {
     const float scale = std::lerp(kDrawInScale, 1.0f, progress);
     const TLayerScope fade(canvas.DeviceContext(), {.Opacity = progress});
-    PaintContentTo(canvas, TMatrix::Scale(scale, scale) * m);
+    // About the item's own origin, wherever its matrix puts that in the group.
+    PaintContentTo(canvas, TMatrix::Scale(scale, scale, Matrix().Map({})) * m);
     handled = true;
 }
 

@@ -55,7 +55,8 @@ void TVTransition::Assign(const TVTransition& source) {
 
 void TVTransition::Open(const TDocument& doc) {
     FStyleIndex = doc["StyleIndex"].ToInteger();
-    Duration = OpenTime(doc["Duration"]);
+    // A span cannot be shorter than nothing; a negative one would let the other transition outgrow the item.
+    Duration = std::max(OpenTime(doc["Duration"]), 0.0f);
     Ease = EnumFromOrdinal(doc["Ease"].AsInteger(), kLastEaseType, DefaultEase(FDirection));
     if (Style().HasProperties() && doc.Contains("Style")) Style().Open(doc["Style"].AsDocument());
 }

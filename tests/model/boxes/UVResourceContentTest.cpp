@@ -123,11 +123,21 @@ TEST_F(ResourceContent, TheBorderGrowsOutwardsFromTheMask) {
     }
 }
 
-TEST_F(ResourceContent, DrawsInByGrowingAndFading) {
+TEST_F(ResourceContent, DrawsInByGrowingAboutItsOriginAndFading) {
     const TVRenderingScope playing(renderingPlay);
     Clip.TransitionIn().Ease = ttlinearTween;
     Root.Playhead = 200;
-    const QImage image = PaintGroup(Root);
-    EXPECT_THAT(ColorAt(image, 296, 150), ColorNear(MakeColor(153, 204, 153)));
-    EXPECT_EQ(ColorAt(image, 297, 150), kWhite);
+    for (const QPoint offset : {QPoint(0, 0), QPoint(-90, 60)}) {
+        Clip.StoredBasic().SetTranslation(TPointF::From(offset));
+        const QImage image = PaintGroup(Root);
+        const QPoint center = QPoint(200, 150) + offset;
+        // At 0.97 of its size the clip reaches 97 pixels to each side and 48.5 up and down.
+        for (const QPoint inside : {QPoint(96, 0), QPoint(-97, 0), QPoint(0, 47), QPoint(0, -48)})
+            EXPECT_THAT(ColorAt(image, center.x() + inside.x(), center.y() + inside.y()),
+                        ColorNear(MakeColor(153, 204, 153)))
+                << offset.x() << " " << inside.x() << " " << inside.y();
+        for (const QPoint outside : {QPoint(97, 0), QPoint(-98, 0), QPoint(0, 49), QPoint(0, -50)})
+            EXPECT_EQ(ColorAt(image, center.x() + outside.x(), center.y() + outside.y()), kWhite)
+                << offset.x() << " " << outside.x() << " " << outside.y();
+    }
 }

@@ -14,14 +14,7 @@ constexpr TColor kHalfRed = MakeColor(255, 127, 127);
 
 /// Around the pixels that are nearer to red than to white.
 QRect RedBounds(const QImage& image) {
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (qRed(pixel) > 250 && qGreen(pixel) < 128) bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
+    return PixelsWhere(image, [](TColor color) { return RedOf(color) > 250 && GreenOf(color) < 128; });
 }
 
 /// A red box from (200, 150) to (400, 250) of a white frame of 600 by 400.

@@ -32,6 +32,10 @@ TEST(TransitionPhases, ABoundaryBelongsToTheEarlierPhase) {
         EXPECT_NEAR(phases.CurrentProgress(), part, 1e-5) << progress;
     }
 
+    const TVTransitionPhases midway({0.2f, 0.7f, 0.8f, 1}, 0.75f);
+    EXPECT_THAT((std::array{midway.ProgressOf(0), midway.ProgressOf(1), midway.ProgressOf(2), midway.ProgressOf(3)}),
+                testing::ElementsAre(1, 1, testing::FloatNear(0.5f, 1e-5), 0));
+
     TVTransitionPhases eased;
     eased.Add(0.5f, tteaseInQuad);
     eased.SetProgress(0.25f);
@@ -99,7 +103,7 @@ TEST_F(Transition, ValuesOutOfRangeTakeTheirDefaults) {
     In.Collection().KeepOnlyDefault();
     In.Assign(Out);
     EXPECT_EQ(In.Style().Name(), "Default");
-    In.Open({{"StyleIndex", -1}, {"Ease", -1}, {"Style", 1}});
+    In.Open({{"StyleIndex", -1}, {"Duration", -300.0}, {"Ease", -1}, {"Style", 1}});
     EXPECT_EQ(In.Save(), (TDocument{{"StyleIndex", 0}, {"Duration", 0.0}, {"Ease", tteaseInQuad}}));
     EXPECT_THROW(In.Open({{"StyleIndex", 0}}), EDocumentError);
 }

@@ -19,6 +19,11 @@ TVTransitionPhases PhasesAt(float progress) {
 
 }  // namespace
 
+void TVTransitionStyleHand::Init() {
+    TVTransitionStyleSliding::Init();
+    FBitmap.reset();
+}
+
 void TVTransitionStyleHand::Apply(const TDeviceContext& target, const TMatrix& view, float progress,
                                   TPicture& picture) const {
     const TVTransitionPhases phases = PhasesAt(progress);

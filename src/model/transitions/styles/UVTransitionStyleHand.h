@@ -15,6 +15,8 @@ public:
     TVTransitionStyleType Style() const override { return transitionHand; }
     QString Name() const override { return "Hand"; }
 
+    /// Also reads the finger's picture again when it is next painted.
+    void Init() override;
     void Refresh() override { FBitmap.reset(); }
     void Apply(const TDeviceContext& target, const TMatrix& view, float progress, TPicture& picture) const override;
     void PaintOverlay(TD2DCanvas& canvas, const TMatrix& view, float progress) override;
