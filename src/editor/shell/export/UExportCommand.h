@@ -4,10 +4,10 @@
 #include <QString>
 #include <memory>
 
+#include "editor/export/engine/UVExporter.h"
 #include "platform/base/UEvent.h"
 
 class QWidget;
-class TVExporter;
 class TVExporterProgressForm;
 
 class TExportCommand {
@@ -31,7 +31,7 @@ public:
 
 private:
     void Start(float stillTime);
-    void ExporterFinished();
+    void ExporterFinished(TVExportErrorCode code);
     void End(const QString& error = {});
 
     QWidget& FMainWindow;
