@@ -2,13 +2,16 @@
 // With CLIPWRIGHT_SHOTS set, the test keeps a sheet of them, "gallery-1" or "gallery-2" after the scale, and the
 // pop-ups that the presses opened, for a person to look at.
 
+#include <QAbstractAnimation>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 #include "controls/base/UControlPaint.h"
 #include "controls/buttons/UGlyphButton.h"
@@ -64,6 +67,20 @@ struct TSpecimen {
 
 QImage Shot(QWidget& widget) {
     return widget.grab().toImage();
+}
+
+/// What the screen shows of a window and a little around it, the window's shape included.
+QImage ScreenShot(const QWidget& window) {
+    constexpr int kAround = 8;
+    const auto isStill = [&] {
+        const auto animations = window.findChildren<QAbstractAnimation*>();
+        return std::ranges::none_of(animations,
+                                    [](auto* each) { return each->state() == QAbstractAnimation::Running; });
+    };
+    EXPECT_TRUE(WaitUntil([&] { return window.windowHandle()->isExposed() && isStill(); }));
+    FlushEvents();
+    const QRect area = window.geometry() + QMargins(kAround, kAround, kAround, kAround);
+    return window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
 }
 
 void ClosePopup(QWidget& window) {
@@ -426,7 +443,7 @@ protected:
         }
         looks.push_back(Shot(*pressed.parentWidget()));
         if (QWidget* popup = QApplication::activePopupWidget()) {
-            Popups.push_back(Shot(*popup));
+            Popups.push_back(ScreenShot(*popup));
             ClosePopup(*popup);
         }
         if (!specimen.PutDown) Release(pressed, spot);
