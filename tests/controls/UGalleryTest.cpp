@@ -30,6 +30,7 @@
 #include "controls/pages/UVBreadcrumb.h"
 #include "controls/pages/UVBulletNavigation.h"
 #include "controls/pages/UVPagebar.h"
+#include "controls/popups/UVForm.h"
 #include "controls/transport/UVButtonPlay.h"
 #include "controls/transport/UVButtonRec.h"
 #include "controls/values/UVAngle.h"
@@ -473,32 +474,39 @@ protected:
             width = std::max(width, rowWidth);
             height += rowHeight + kCellMargin;
         }
-        int extrasWidth = 0;
-        int extrasHeight = 0;
+        // The pop-ups and dialogs follow in lines as wide as the rows.
+        for (const QImage& extra : extras) width = std::max(width, logical(extra).width());
+        std::vector<QPoint> places;
+        int x = 0;
+        int lineTop = height;
+        int lineHeight = 0;
         for (const QImage& extra : extras) {
-            extrasWidth += logical(extra).width() + kCellMargin;
-            extrasHeight = std::max(extrasHeight, logical(extra).height());
+            if (x > 0 && x + logical(extra).width() > width) {
+                x = 0;
+                lineTop += lineHeight + kCellMargin;
+                lineHeight = 0;
+            }
+            places.emplace_back(x, lineTop);
+            x += logical(extra).width() + kCellMargin;
+            lineHeight = std::max(lineHeight, logical(extra).height());
         }
-        QImage sheet(QSize(std::max(width, extrasWidth), height + extrasHeight) * ratio, QImage::Format_RGB32);
+        QImage sheet(QSize(width, lineTop + lineHeight) * ratio, QImage::Format_RGB32);
         sheet.setDevicePixelRatio(ratio);
         sheet.fill(0xD0D0D0);
         QPainter painter(&sheet);
         int y = 0;
         for (const auto& [name, looks] : rows) {
-            int x = kNameWidth;
+            int left = kNameWidth;
             int rowHeight = 0;
             for (const QImage& look : looks) {
-                painter.drawImage(QPoint(x, y), look);
-                x += logical(look).width() + kCellMargin;
+                painter.drawImage(QPoint(left, y), look);
+                left += logical(look).width() + kCellMargin;
                 rowHeight = std::max(rowHeight, logical(look).height());
             }
             PaintText(painter, {4, y, kNameWidth - 8, rowHeight}, name, {});
             y += rowHeight + kCellMargin;
         }
-        for (int x = 0; const QImage& extra : extras) {
-            painter.drawImage(QPoint(x, y), extra);
-            x += logical(extra).width() + kCellMargin;
-        }
+        for (std::size_t index = 0; index < extras.size(); ++index) painter.drawImage(places[index], extras[index]);
         return sheet;
     }
 
@@ -524,6 +532,17 @@ protected:
                 if (window->isVisible() && dynamic_cast<TDialog*>(window)) Popups.push_back(Shot(*window));
             }
         });
+        // Every shape of the pop-up form, beside an anchor in the middle of the window.
+        const QRect anchor(window.mapToGlobal(QPoint(380, 90)), QSize(40, 40));
+        for (const TVFormPlace place : {placeAbove, placeRight, placeBelow, placeLeft}) {
+            for (const TVFormPosition position : {positionMiddle, positionLeft, positionRight}) {
+                TVForm* form = TVForm::Execute(window, anchor, 0xF2F2F2, place, position,
+                                               [](TVForm& opened) { opened.resize(60, 30); });
+                EXPECT_EQ(form->Placement(), (TVFormPlacement{place, position}));
+                Popups.push_back(ScreenShot(*form));
+                form->ForceClose();
+            }
+        }
         // The stock dialogs that the programs open, in the same style.
         for (QDialog* dialog : std::initializer_list<QDialog*>{new QFileDialog(&window, "Open", QDir::homePath()),
                                                                new QColorDialog(&window)}) {
