@@ -200,29 +200,34 @@ protected:
         EXPECT_EQ(window.Color(), kBefore);
         EXPECT_EQ(QApplication::activePopupWidget(), form);
     }
+
+    void OpenAboveNearTheBottomNestAndCloseOnTheOpener() {
+        const int bottom = window.screen()->geometry().bottom();
+        window.move(200, bottom - 100);
+        ASSERT_TRUE(WaitUntil([&] { return window.geometry().top() > window.y() && window.y() > bottom - 180; }));
+        ReallyClick(*opener);
+        EXPECT_EQ(Await<TVForm>().Placement().Place, placeAbove);
+        EXPECT_EQ(form->geometry().bottom() + 1, ScreenRect(*opener).top());
+
+        ReallyClick(*combo);
+        auto& list = Await<TVComboBoxDropDownForm>();
+        Point(list, list.RowRect(1).center(), "click 1");
+        ASSERT_TRUE(WaitUntil([&] { return combo->ItemIndex() == 1; }));
+        EXPECT_EQ(QApplication::activePopupWidget(), form);
+
+        ReallyClick(*opener);
+        ASSERT_TRUE(WaitUntil([&] { return !form; }));
+        // Once a later click has arrived, so has anything that the closing one set off.
+        bool isThrough = false;
+        window.OnMouseDown = [&](const QMouseEvent&) { isThrough = true; };
+        Point(window, {200, 10}, "click 1");
+        ASSERT_TRUE(WaitUntil([&] { return isThrough; }));
+        EXPECT_EQ(openings, 1);
+    }
 };
 
 TEST_F(FormOnDisplay, OpensAboveNearTheBottomNestsAndIsNotReopenedByTheClosingClick) {
-    window.move(200, TTestDisplay::kHeight - 100);
-    ASSERT_TRUE(WaitUntil([&] { return window.geometry().top() > window.y() && window.y() > 900; }));
-    ReallyClick(*opener);
-    EXPECT_EQ(Await<TVForm>().Placement().Place, placeAbove);
-    EXPECT_EQ(form->geometry().bottom() + 1, ScreenRect(*opener).top());
-
-    ReallyClick(*combo);
-    auto& list = Await<TVComboBoxDropDownForm>();
-    Point(list, list.RowRect(1).center(), "click 1");
-    ASSERT_TRUE(WaitUntil([&] { return combo->ItemIndex() == 1; }));
-    EXPECT_EQ(QApplication::activePopupWidget(), form);
-
-    ReallyClick(*opener);
-    ASSERT_TRUE(WaitUntil([&] { return !form; }));
-    // Once a later click has arrived, so has anything that the closing one set off.
-    bool isThrough = false;
-    window.OnMouseDown = [&](const QMouseEvent&) { isThrough = true; };
-    Point(window, {200, 10}, "click 1");
-    ASSERT_TRUE(WaitUntil([&] { return isThrough; }));
-    EXPECT_EQ(openings, 1);
+    OpenAboveNearTheBottomNestAndCloseOnTheOpener();
 }
 
 TEST_F(FormOnDisplay, TheEyedropperReturnsTheColorUnderThePointer) {
@@ -230,6 +235,10 @@ TEST_F(FormOnDisplay, TheEyedropperReturnsTheColorUnderThePointer) {
 }
 
 using FormOnDisplayAtScale2 = FormOnDisplay;
+
+TEST_F(FormOnDisplayAtScale2, OpensAboveNearTheBottomNestsAndIsNotReopenedByTheClosingClick) {
+    OpenAboveNearTheBottomNestAndCloseOnTheOpener();
+}
 
 TEST_F(FormOnDisplayAtScale2, TheEyedropperReturnsTheColorUnderThePointer) {
     PickAColorFromTheScreen();
