@@ -47,9 +47,7 @@ TCancelModeFilter::TCancelModeFilter() {
 
 bool TCancelModeFilter::eventFilter(QObject* receiver, QEvent* event) {
     // The window sees a press first. By the time a widget sees it, the focus has already moved.
-    // Qt sends the second press of a double click as a double click.
-    const bool isPress = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (isPress && receiver->isWindowType()) {
+    if (event->type() == QEvent::MouseButtonPress && receiver->isWindowType()) {
         const auto& press = static_cast<const QMouseEvent&>(*event);
         if (press.button() == Qt::LeftButton) NotifyOfPress(receiver, press);
     } else if (event->type() == QEvent::Show) {

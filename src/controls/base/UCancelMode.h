@@ -7,9 +7,8 @@
 
 class QWidget;
 
-/// Sent to a window's focused widget when the left button goes down in that window, for both presses of a double click,
-/// before the focus moves and before the pressed widget hears of it, and when a menu opens. A `TControl` gets it as
-/// `CancelMode()`.
+/// Sent to a window's focused widget when the left button goes down in that window, before the focus moves and before
+/// the pressed widget hears of it, and when a menu opens. A `TControl` gets it as `CancelMode()`.
 class TCancelModeEvent : public QEvent {
 public:
     explicit TCancelModeEvent(const QWidget* sender);
