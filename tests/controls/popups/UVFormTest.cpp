@@ -230,6 +230,30 @@ TEST_F(FormOnDisplay, OpensAboveNearTheBottomNestsAndIsNotReopenedByTheClosingCl
     OpenAboveNearTheBottomNestAndCloseOnTheOpener();
 }
 
+TEST_F(FormOnDisplay, NoOpenerIsReopenedByTheClickThatClosesItsPopup) {
+    TVComboBox box(&window);
+    box.SetItems({"One", "Two"});
+    box.move(100, 0);
+    TVColorButton colorButton(&window);
+    colorButton.move(200, 0);
+    box.show();
+    colorButton.show();
+    bool isThrough = false;
+    window.OnMouseDown = [&](const QMouseEvent&) { isThrough = true; };
+    for (int turn = 0;
+         TDropDownControl * control : std::initializer_list<TDropDownControl*>{opener, &box, &colorButton}) {
+        ++turn;
+        ReallyClick(*control);
+        ASSERT_TRUE(WaitUntil([&] { return control->IsDown() && QApplication::activePopupWidget(); }));
+        ReallyClick(*control);
+        ASSERT_TRUE(WaitUntil([&] { return !control->IsDown(); })) << turn;
+        isThrough = false;
+        Point(window, {290, 190}, "click 1");
+        ASSERT_TRUE(WaitUntil([&] { return isThrough; }));
+        EXPECT_FALSE(control->IsDown() || QApplication::activePopupWidget()) << turn;
+    }
+}
+
 TEST_F(FormOnDisplay, TheEyedropperReturnsTheColorUnderThePointer) {
     PickAColorFromTheScreen();
 }
