@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -543,6 +544,19 @@ protected:
                 form->ForceClose();
             }
         }
+        // A context menu, with what menus hold.
+        QMenu menu;
+        menu.addAction("Copy");
+        menu.addAction("Paste")->setEnabled(false);
+        menu.addSeparator();
+        QAction* snap = menu.addAction("Snap");
+        snap->setCheckable(true);
+        snap->setChecked(true);
+        menu.addMenu("Arrange")->addAction("Bring to Front");
+        menu.popup(window.mapToGlobal(QPoint(20, 20)));
+        Hover(menu, menu.actionGeometry(snap).center());
+        Popups.push_back(ScreenShot(menu));
+        menu.close();
         // The stock dialogs that the programs open, in the same style.
         for (QDialog* dialog : std::initializer_list<QDialog*>{new QFileDialog(&window, "Open", QDir::homePath()),
                                                                new QColorDialog(&window)}) {
