@@ -19,6 +19,7 @@
 #include "controls/buttons/UVButton.h"
 #include "controls/buttons/UVFormButton.h"
 #include "controls/buttons/UVToggleSwitch.h"
+#include "controls/canvas/UD2DScrollBox.h"
 #include "controls/colors/UVColorButton.h"
 #include "controls/combo/UVComboBox.h"
 #include "controls/dialogs/UDialog.h"
@@ -94,6 +95,26 @@ template <class T>
 T* Made(QWidget& cell) {
     return new T(&cell);
 }
+
+/// A view that shows nothing but its background and its scroll bars.
+class TScrollView : public TD2DScrollBox {
+public:
+    explicit TScrollView(QWidget* parent) : TD2DScrollBox(parent) {
+        resize(160, 90);
+        SetColor(0xF7F7F7);
+        for (TD2DScrollbar* bar : {&HScrollbar, &VScrollbar}) {
+            bar->Range = 100;
+            bar->Window = 40;
+        }
+        HScrollbar.Margins.Right = VScrollbar.Width;
+    }
+
+private:
+    void D2DPaint() override {
+        PaintTexture();
+        TD2DScrollBox::D2DPaint();
+    }
+};
 
 std::vector<TSpecimen> Specimens() {
     const auto popupOpener = [](QWidget& control, QPoint spot) { Click(control, spot); };
@@ -338,6 +359,13 @@ std::vector<TSpecimen> Specimens() {
              return box;
          },
          [](QWidget& control) { return QPoint(control.width() - 3, 10); }},
+        {"TD2DScrollBox",
+         [](QWidget& cell) { return new TScrollView(&cell); },
+         [](QWidget& control) { return QPoint(20, control.height() - 3); },
+         {},
+         true,
+         true,
+         false},
         {"TVMeter",
          [](QWidget& cell) {
              auto* meter = Made<TVMeter>(cell);
