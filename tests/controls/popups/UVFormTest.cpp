@@ -134,6 +134,38 @@ TEST_F(Form, EndsNoPreviewInAnOwnerThatHasDied) {
     FlushEvents();
 }
 
+TEST_F(Form, StaysOpenUnderAnInnerFormAndTakesTheKeysBackWhenThatCloses) {
+    Click(*opener);
+    auto* innerOpener = new TVFormButton(&Find(*form, "frame"));
+    innerOpener->move(0, 70);
+    innerOpener->show();
+    QPointer<TVForm> inner;
+    innerOpener->OnDropDown = [&](TVForm& opened) {
+        inner = &opened;
+        new TVButton(&opened);
+        opened.resize(50, 50);
+    };
+    Click(*innerOpener);
+    ASSERT_TRUE(inner);
+    Click(*inner, inner->rect().center());
+    EXPECT_TRUE(inner && form && QApplication::activePopupWidget() == inner);
+
+    PressKey(*inner, Qt::Key_Escape);
+    EXPECT_FALSE(innerOpener->IsDown());
+    EXPECT_EQ(QApplication::activePopupWidget(), form);
+
+    // A press on the outer form closes only the inner one.
+    Click(*innerOpener);
+    Click(*form, QPoint(form->width() - 10, form->height() - 10));
+    FlushEvents();
+    EXPECT_FALSE(inner);
+    EXPECT_EQ(QApplication::activePopupWidget(), form);
+    PressKey(window, Qt::Key_Escape);
+    FlushEvents();
+    EXPECT_FALSE(form);
+    EXPECT_FALSE(opener->IsDown());
+}
+
 TEST_F(Form, OutlivesAHandlerThatRunsADialog) {
     const TMessageAnswerer user({TModalResult::Ok});
     bool survived = false;
