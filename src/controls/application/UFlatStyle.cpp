@@ -1,5 +1,6 @@
 #include "controls/application/UFlatStyle.h"
 
+#include <QComboBox>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -33,6 +34,12 @@ QRect ScrollBarPart(const QStyleOptionSlider& bar, QStyle::SubControl part) {
         case QStyle::SC_ScrollBarAddPage: return span(start + thumb, length - start - thumb);
         default: return {};
     }
+}
+
+/// The list that a stock combo box drops down, which is a child of a pop-up that the box owns.
+bool IsComboBoxList(const QWidget* widget) {
+    const QWidget* popup = widget ? widget->parentWidget() : nullptr;
+    return popup && qobject_cast<const QComboBox*>(popup->parentWidget());
 }
 
 }  // namespace
@@ -93,6 +100,8 @@ QSize TFlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option
         case CT_ComboBox:
         case CT_LineEdit:
         case CT_SpinBox: return size.expandedTo({0, kFieldHeight});
+        // Its rows are as roomy as those of a menu, which is what it stands in for.
+        case CT_ItemViewItem: return IsComboBoxList(widget) ? size.expandedTo({0, kMenuItemHeight}) : size;
         case CT_MenuItem:
             if (item && item->menuItemType != QStyleOptionMenuItem::Separator)
                 return size.expandedTo({0, kMenuItemHeight});

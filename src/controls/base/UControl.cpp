@@ -67,7 +67,7 @@ void TControl::Refit() {
 }
 
 TColor TControl::HoverColor(int contrast) const {
-    return FIsHovered && contrast != 0 ? AdjustLuma(Color(), contrast) : Color();
+    return IsHovered() && contrast != 0 ? AdjustLuma(Color(), contrast) : Color();
 }
 
 bool TControl::event(QEvent* event) {

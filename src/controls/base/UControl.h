@@ -37,7 +37,8 @@ public:
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool autoSize);
 
-    bool IsHovered() const { return FIsHovered; }
+    /// The pointer is over the control, and it is enabled.
+    bool IsHovered() const { return FIsHovered && isEnabled(); }
     /// The left button went down on the control and is still held.
     bool IsPressed() const { return FIsPressed; }
 

@@ -14,13 +14,19 @@ namespace {
 constexpr int kPadding = 3;
 constexpr int kPanelHeight = 24;
 constexpr int kRecentColorWidth = 19;
+constexpr int kSameColorContrast = -15;
 
+/// Its outline has the panel's colour, and turns black under the pointer.
 class TRecentColor : public TControl {
 public:
     using TControl::TControl;
 
 private:
-    void Paint(QPainter& painter) override { FrameRect(painter, rect(), IsHovered() ? kBlack : ParentColor()); }
+    void Paint(QPainter& painter) override {
+        // A colour like the panel's would not show at all, so it keeps a grey outline.
+        const TColor outline = Color() == ParentColor() ? AdjustLuma(ParentColor(), kSameColorContrast) : ParentColor();
+        FrameRect(painter, rect(), IsHovered() ? kBlack : outline);
+    }
 };
 
 }  // namespace

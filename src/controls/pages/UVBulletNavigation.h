@@ -30,7 +30,7 @@ protected:
     void AdjustBounds() override { resize(CellSize() * FCount, CellSize()); }
     void MouseDown(const QMouseEvent& event) override;
     void MouseMove(const QMouseEvent& event) override;
-    void MouseLeave() override { FHoverIndex = kNoBullet; }
+    void MouseLeave() override { Change(FHoverIndex, kNoBullet); }
 
 private:
     static constexpr int kNoBullet = -1;

@@ -30,6 +30,7 @@ void TPopup::DoClose() {
     CloseInnerPopups();
     // Replayed, the press that closes a pop-up on its opener would open it again. Qt clears this at every mouse event.
     setAttribute(Qt::WA_NoMouseReplay);
+    if (FOpener) LeaveHoveredChildren();
     hide();
     if (FOpener) Closing();
     if (FOpener) OnClosed();
@@ -51,6 +52,15 @@ void TPopup::mousePressEvent(QMouseEvent* event) {
 
 bool TPopup::eventFilter(QObject*, QEvent* event) {
     return event->type() == QEvent::Leave || event->type() == QEvent::FocusOut || event->type() == QEvent::Hide;
+}
+
+// The system says nothing to them when their window goes, but previews that follow the pointer must end.
+void TPopup::LeaveHoveredChildren() {
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (!child->underMouse()) continue;
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(child, &leave);
+    }
 }
 
 void TPopup::LoseOpener() {

@@ -36,6 +36,7 @@ protected:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void LeaveHoveredChildren();
     void LoseOpener();
     void CloseInnerPopups();
     void DeleteWhenIdle();

@@ -57,6 +57,11 @@ TEST_F(Control, TracksHoverAndPressAndCountsADoubleClickAsTwoPresses) {
     EXPECT_TRUE(probe->IsHovered() && probe->IsPressed());
     Release(*probe);
     EXPECT_FALSE(probe->IsPressed());
+    // A control shows no hover while disabled, and shows it again when enabled under the pointer.
+    probe->setEnabled(false);
+    EXPECT_FALSE(probe->IsHovered());
+    probe->setEnabled(true);
+    EXPECT_TRUE(probe->IsHovered());
     Hover(window, QPoint(150, 50));
     EXPECT_FALSE(probe->IsHovered());
 
@@ -85,12 +90,15 @@ TEST_F(Control, IsCancelledByALeftPressElsewhereBeforeItLosesTheFocusAndByAMenu)
     Click(edit);
     EXPECT_EQ(probe->Cancels, 1);
     EXPECT_TRUE(probe->HadFocusWhenCancelled);
+    probe->setFocus();
+    DoubleClick(window, QPoint(150, 80));
+    EXPECT_EQ(probe->Cancels, 3);
 
     probe->setFocus();
     QMenu menu;
     menu.addAction("Item");
     menu.popup({});
-    EXPECT_EQ(probe->Cancels, 2);
+    EXPECT_EQ(probe->Cancels, 4);
 }
 
 }  // namespace

@@ -56,6 +56,16 @@ TEST_F(ColorButton, AClickSelectsAndClosesButTheSameColorFiresNothing) {
     EXPECT_FALSE(QApplication::activePopupWidget());
 }
 
+TEST_F(ColorButton, OutlinesARecentColorOnlyWhenItIsThePanelsOwn) {
+    button.RecentColors = {kRed, kWhite};
+    TVColorPopup& popup = Open();
+    for (const auto& [name, inside] : {std::pair("shpRecent0", kRed), {"shpRecent1", kWhite}}) {
+        QWidget& swatch = Find(popup, name);
+        EXPECT_EQ(ColorAt(swatch.grab().toImage(), 5, 5), inside) << name;
+        EXPECT_EQ(ColorAt(swatch.grab().toImage(), 0, 5), inside == kWhite ? AdjustLuma(kWhite, -15) : kWhite) << name;
+    }
+}
+
 TEST_F(ColorButton, OpensUnderTheButtonAndTurnsLeftAtTheScreensEdge) {
     EXPECT_EQ(Open().geometry(), QRect(button.mapToGlobal(QPoint(0, 33)), QSize(182, 174)));
     PressKey(window, Qt::Key_Escape);

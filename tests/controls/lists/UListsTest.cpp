@@ -1,6 +1,7 @@
 #include "controls/lists/UVAlignBox.h"
 #include "controls/lists/UVListBox.h"
 #include "controls/lists/UVToolbar.h"
+#include "controls/popups/UVForm.h"
 #include "support/widgets/UTestWindow.h"
 
 using testing::ElementsAre;
@@ -48,6 +49,19 @@ TEST_F(ListBox, SkimsEachRowAndBackToTheSelection) {
     for (const QPoint point : {Row(2), Row(2) + QPoint(3, 1), Row(3)}) Hover(list, point);
     HoverAway();
     EXPECT_THAT(reported, ElementsAre(2, 3, 0));
+}
+
+TEST_F(ListBox, SkimsBackWhenThePopUpThatHoldsItCloses) {
+    TVListBox* inner = nullptr;
+    TVForm::Execute(window, ScreenRect(window), kWhite, placeBelow, positionMiddle, [&](TVForm& form) {
+        inner = new TVListBox(&form);
+        inner->SetItems({"a", "b"});
+        form.resize(100, inner->height());
+    });
+    inner->OnSkim = RecordInto(reported);
+    Hover(*inner, inner->ItemRect(1).center());
+    PressKey(*inner, Qt::Key_Escape);
+    EXPECT_THAT(reported, ElementsAre(1, -1));
 }
 
 TEST_F(ListBox, ColoursRowsByStateUnlessTheOwnerDoes) {

@@ -134,6 +134,38 @@ TEST_F(Form, EndsNoPreviewInAnOwnerThatHasDied) {
     FlushEvents();
 }
 
+TEST_F(Form, StaysOpenUnderAnInnerFormAndTakesTheKeysBackWhenThatCloses) {
+    Click(*opener);
+    auto* innerOpener = new TVFormButton(&Find(*form, "frame"));
+    innerOpener->move(0, 70);
+    innerOpener->show();
+    QPointer<TVForm> inner;
+    innerOpener->OnDropDown = [&](TVForm& opened) {
+        inner = &opened;
+        new TVButton(&opened);
+        opened.resize(50, 50);
+    };
+    Click(*innerOpener);
+    ASSERT_TRUE(inner);
+    Click(*inner, inner->rect().center());
+    EXPECT_TRUE(inner && form && QApplication::activePopupWidget() == inner);
+
+    PressKey(*inner, Qt::Key_Escape);
+    EXPECT_FALSE(innerOpener->IsDown());
+    EXPECT_EQ(QApplication::activePopupWidget(), form);
+
+    // A press on the outer form closes only the inner one.
+    Click(*innerOpener);
+    Click(*form, QPoint(form->width() - 10, form->height() - 10));
+    FlushEvents();
+    EXPECT_FALSE(inner);
+    EXPECT_EQ(QApplication::activePopupWidget(), form);
+    PressKey(window, Qt::Key_Escape);
+    FlushEvents();
+    EXPECT_FALSE(form);
+    EXPECT_FALSE(opener->IsDown());
+}
+
 TEST_F(Form, OutlivesAHandlerThatRunsADialog) {
     const TMessageAnswerer user({TModalResult::Ok});
     bool survived = false;
@@ -200,29 +232,58 @@ protected:
         EXPECT_EQ(window.Color(), kBefore);
         EXPECT_EQ(QApplication::activePopupWidget(), form);
     }
+
+    void OpenAboveNearTheBottomNestAndCloseOnTheOpener() {
+        const int bottom = window.screen()->geometry().bottom();
+        window.move(200, bottom - 100);
+        ASSERT_TRUE(WaitUntil([&] { return window.geometry().top() > window.y() && window.y() > bottom - 180; }));
+        ReallyClick(*opener);
+        EXPECT_EQ(Await<TVForm>().Placement().Place, placeAbove);
+        EXPECT_EQ(form->geometry().bottom() + 1, ScreenRect(*opener).top());
+
+        ReallyClick(*combo);
+        auto& list = Await<TVComboBoxDropDownForm>();
+        Point(list, list.RowRect(1).center(), "click 1");
+        ASSERT_TRUE(WaitUntil([&] { return combo->ItemIndex() == 1; }));
+        EXPECT_EQ(QApplication::activePopupWidget(), form);
+
+        ReallyClick(*opener);
+        ASSERT_TRUE(WaitUntil([&] { return !form; }));
+        // Once a later click has arrived, so has anything that the closing one set off.
+        bool isThrough = false;
+        window.OnMouseDown = [&](const QMouseEvent&) { isThrough = true; };
+        Point(window, {200, 10}, "click 1");
+        ASSERT_TRUE(WaitUntil([&] { return isThrough; }));
+        EXPECT_EQ(openings, 1);
+    }
 };
 
 TEST_F(FormOnDisplay, OpensAboveNearTheBottomNestsAndIsNotReopenedByTheClosingClick) {
-    window.move(200, TTestDisplay::kHeight - 100);
-    ASSERT_TRUE(WaitUntil([&] { return window.geometry().top() > window.y() && window.y() > 900; }));
-    ReallyClick(*opener);
-    EXPECT_EQ(Await<TVForm>().Placement().Place, placeAbove);
-    EXPECT_EQ(form->geometry().bottom() + 1, ScreenRect(*opener).top());
+    OpenAboveNearTheBottomNestAndCloseOnTheOpener();
+}
 
-    ReallyClick(*combo);
-    auto& list = Await<TVComboBoxDropDownForm>();
-    Point(list, list.RowRect(1).center(), "click 1");
-    ASSERT_TRUE(WaitUntil([&] { return combo->ItemIndex() == 1; }));
-    EXPECT_EQ(QApplication::activePopupWidget(), form);
-
-    ReallyClick(*opener);
-    ASSERT_TRUE(WaitUntil([&] { return !form; }));
-    // Once a later click has arrived, so has anything that the closing one set off.
+TEST_F(FormOnDisplay, NoOpenerIsReopenedByTheClickThatClosesItsPopup) {
+    TVComboBox box(&window);
+    box.SetItems({"One", "Two"});
+    box.move(100, 0);
+    TVColorButton colorButton(&window);
+    colorButton.move(200, 0);
+    box.show();
+    colorButton.show();
     bool isThrough = false;
     window.OnMouseDown = [&](const QMouseEvent&) { isThrough = true; };
-    Point(window, {200, 10}, "click 1");
-    ASSERT_TRUE(WaitUntil([&] { return isThrough; }));
-    EXPECT_EQ(openings, 1);
+    for (int turn = 0;
+         TDropDownControl * control : std::initializer_list<TDropDownControl*>{opener, &box, &colorButton}) {
+        ++turn;
+        ReallyClick(*control);
+        ASSERT_TRUE(WaitUntil([&] { return control->IsDown() && QApplication::activePopupWidget(); }));
+        ReallyClick(*control);
+        ASSERT_TRUE(WaitUntil([&] { return !control->IsDown(); })) << turn;
+        isThrough = false;
+        Point(window, {290, 190}, "click 1");
+        ASSERT_TRUE(WaitUntil([&] { return isThrough; }));
+        EXPECT_FALSE(control->IsDown() || QApplication::activePopupWidget()) << turn;
+    }
 }
 
 TEST_F(FormOnDisplay, TheEyedropperReturnsTheColorUnderThePointer) {
@@ -230,6 +291,10 @@ TEST_F(FormOnDisplay, TheEyedropperReturnsTheColorUnderThePointer) {
 }
 
 using FormOnDisplayAtScale2 = FormOnDisplay;
+
+TEST_F(FormOnDisplayAtScale2, OpensAboveNearTheBottomNestsAndIsNotReopenedByTheClosingClick) {
+    OpenAboveNearTheBottomNestAndCloseOnTheOpener();
+}
 
 TEST_F(FormOnDisplayAtScale2, TheEyedropperReturnsTheColorUnderThePointer) {
     PickAColorFromTheScreen();
