@@ -46,9 +46,9 @@ TLeaves LeavesOf(const TVMedia& item) {
 
 /// Another value for every switch, measure, colour, style and title; kinds, indices and file names stay.
 TValue Altered(const std::string& path, const TValue& value) {
-    // Opening arranges the rows, and a text's layout follows its box.
+    // Opening arranges the rows, and the runs of a text's formats must still cover its text.
     if (path == "/Y" || path == "/Children/0/Y") return value;
-    if (path.find("/TextFormat/") != std::string::npos) return value;
+    if (path.find("/TextFormat/") != std::string::npos && path.find("/Range/") != std::string::npos) return value;
     if (value.Is<bool>()) return !value.AsBoolean();
     if (value.Is<double>()) return static_cast<float>(value.AsDouble() * 0.5 + 0.125);
     // Not every item offers a second transition style.

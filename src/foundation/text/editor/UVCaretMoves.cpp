@@ -20,6 +20,13 @@ TPlace Before(const TTextCluster& cluster) {
     return {cluster.Range.Start, 0};
 }
 
+/// A count of code units can end between the halves of a character outside the basic plane: it goes on past it.
+TPlace OffSurrogatePair(const QString& text, int position, bool rightward) {
+    const bool splits = position > 0 && position < text.size() && text[position - 1].isHighSurrogate() &&
+                        text[position].isLowSurrogate();
+    return {splits ? position + (rightward ? 1 : -1) : position, 0};
+}
+
 bool EndsWord(const TTextCluster& cluster) {
     return cluster.CanWrapAfter || cluster.IsWhitespace || cluster.IsNewline;
 }
@@ -66,8 +73,9 @@ std::optional<TPlace> Destination(const TTextLayout& layout, const TVTextCaret& 
     switch (mode) {
         case selectLeft: return Before(layout.ClusterAt(from - 1));
         case selectRight: return Behind(layout.ClusterAt(from));
-        case selectLeftChar: return TPlace{from - std::min(advance, from), 0};
-        case selectRightChar: return TPlace{from + std::min(advance, layout.Length() - from), 0};
+        case selectLeftChar: return OffSurrogatePair(layout.Text(), from - std::min(advance, from), false);
+        case selectRightChar:
+            return OffSurrogatePair(layout.Text(), from + std::min(advance, layout.Length() - from), true);
         case selectUp: return OnOtherLine(layout, caret, -1);
         case selectDown: return OnOtherLine(layout, caret, 1);
         case selectLeftWord: return WordLeft(layout, from);
@@ -77,7 +85,7 @@ std::optional<TPlace> Destination(const TTextLayout& layout, const TVTextCaret& 
         case selectFirst: return TPlace{};
         case selectAll:
         case selectLast: return TPlace{layout.Length(), 0};
-        case selectAbsoluteLeading: return TPlace{Clamp(advance, 0, layout.Length()), 0};
+        case selectAbsoluteLeading: return OffSurrogatePair(layout.Text(), Clamp(advance, 0, layout.Length()), false);
         case selectAbsoluteTrailing: return Behind(layout.ClusterAt(advance));
     }
     return {};

@@ -22,6 +22,8 @@ TEST(CaretMoves, StopOnlyBetweenClusters) {
     } cases[] = {
         {"a|😀b", {selectRight}, "a😀|b"},
         {"a😀|b", {selectLeft}, "a|😀b"},
+        {"a😀|b", {selectLeftChar}, "a|😀b"},
+        {"a|😀b", {selectRightChar}, "a😀|b"},
         {"|e\u0301b", {selectRight}, "e\u0301|b"},
         {"a|\r\nb", {selectRight}, "a\r\n|b"},
         {"a\r\n|b", {selectLeft}, "a|\r\nb"},

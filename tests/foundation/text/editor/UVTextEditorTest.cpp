@@ -213,6 +213,10 @@ TEST_F(TextEditor, TakesWhatAnInputMethodComposes) {
 
     Press(Qt::Key_Z, kControl);
     EXPECT_EQ(Editor.Text(), "café");
+    // A replacement that would take half of a character takes all of it.
+    Type("😀");
+    Compose("", "!", -1, 1);
+    EXPECT_EQ(Editor.Text(), "café!");
 }
 
 TEST_F(TextEditor, PaintsTheSelectionAndACaretThatBlinksOnlyInFocus) {
