@@ -50,6 +50,8 @@ TValue Altered(const std::string& path, const TValue& value) {
     if (path == "/Y" || path == "/Children/0/Y") return value;
     if (path.find("/TextFormat/") != std::string::npos && path.find("/Range/") != std::string::npos) return value;
     if (value.Is<bool>()) return !value.AsBoolean();
+    // The format keeps text sizes in whole points and whole pixels, which 21 points are too.
+    if (value.Is<double>() && path.ends_with("/Size")) return value.AsDouble() * 1.5;
     if (value.Is<double>()) return static_cast<float>(value.AsDouble() * 0.5 + 0.125);
     // Not every item offers a second transition style.
     if (value.Is<std::int32_t>() && !path.ends_with("type") && !path.ends_with("Index"))
