@@ -72,10 +72,6 @@ void TVResourceCollection::Clear() {
     ClearErrors();
 }
 
-void TVResourceCollection::Remove(const TVResource* resource) {
-    RemoveIf([resource](const TVResource& item) { return &item == resource; });
-}
-
 void TVResourceCollection::AddError(const QString& fileName) {
     const auto before = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
     const auto place = std::lower_bound(FErrors.begin(), FErrors.end(), fileName, before);

@@ -23,10 +23,9 @@ public:
     TVResource* At(int index) const;
     int IndexOf(const TVResource* resource) const;
 
-    /// Frees every resource that is not marked `DoNotRemove`, and forgets the errors.
+    /// Frees every resource that is not marked `DoNotRemove`, and forgets the errors. Nothing else frees a resource
+    /// before the program ends, so an undo snapshot finds each one again by its index.
     void Clear();
-    /// Frees a resource that no item uses. Those loaded after it move down by one index.
-    void Remove(const TVResource* resource);
 
     /// Sorted, and each path once.
     const QStringList& Errors() const { return FErrors; }

@@ -64,6 +64,32 @@ void ExpectClicksFrom(const QString& file, std::initializer_list<int> starts, do
     }
 }
 
+/// The number that each frame shows, and when the witnesses start it: in whole ms from the start of the file, or -1
+/// where they do not know. Empty when they disagree on the frames.
+std::vector<std::pair<int, double>> WitnessedFrames(const QString& file) {
+    const QString options = "-v error -select_streams v -show_entries frame=best_effort_timestamp_time -of csv=p=0";
+    const double start = ProbeFormat(file)["start_time"].ToDouble();
+    std::vector<std::pair<int, double>> frames;
+    for (const QByteArray& line : RunTool("ffprobe", options.split(' ') << file).split('\n')) {
+        // Side data adds empty lines.
+        if (line.isEmpty()) continue;
+        bool isTime = false;
+        const double seconds = line.split(',').first().toDouble(&isTime);
+        frames.emplace_back(-1, isTime ? Floor((seconds - start) * 1000) : -1);
+    }
+    const std::vector<int> numbers = DecodeFrameNumbers(file);
+    if (numbers.size() != frames.size()) return {};
+    for (std::size_t i = 0; i < frames.size(); ++i) frames[i].first = numbers[i];
+    return frames;
+}
+
+/// The last frame to start no later than `time`; the first one also stands for the time before it.
+int WitnessedNumberAt(std::span<const std::pair<int, double>> frames, double time) {
+    int shown = frames.front().first;
+    for (const auto& [number, start] : frames) shown = start >= 0 && start <= time ? number : shown;
+    return shown;
+}
+
 QString Joined(const QString& name, const QString& first, const QString& second) {
     ReplaceFile(ScratchPath(name), ReadFile(first) + ReadFile(second));
     return ScratchPath(name);
@@ -95,6 +121,27 @@ TEST_P(EveryVideoFormat, SeeksToTheRightFrameBothWays) {
         EXPECT_FALSE(reader.NeedVideoSeek(frame * 40 + 39));
         EXPECT_FALSE(reader.Seek(frame * 40 + 39));
         EXPECT_TRUE(reader.NeedVideoSeek(frame * 40 + 40));
+    }
+}
+
+// With sound, most containers start the picture a little after the file, and some shift or stretch a frame or two.
+TEST_P(EveryVideoFormat, ShowsTheFramesThatTheWitnessesShowWhereThereIsSound) {
+    const QString file = MakeClip(Name(), {.Seconds = 8, .Sound = TTestSound{}});
+    const std::vector<std::pair<int, double>> frames = WitnessedFrames(file);
+    ASSERT_EQ(frames.size(), 200);
+    const struct {
+        bool buffering;
+        std::vector<int> targets;
+    } cases[] = {{false, {0, 45, 1045, 3005, 2963, 7605, 1005, 965, 6005, 1965, 0, 7205, 125, 7919}},
+                 {true, {0, 13, 41, 300, 301, 1000, 1043, 5000, 7919}}};
+    for (const auto& [buffering, targets] : cases) {
+        TFFmpegReader reader;
+        ASSERT_TRUE(reader.Open(file, kBoth)) << reader.LastError();
+        if (buffering) reader.StartBuffering();
+        for (const int target : targets) {
+            EXPECT_EQ(NumberAt(reader, target), WitnessedNumberAt(frames, target))
+                << target << ", buffering " << buffering;
+        }
     }
 }
 

@@ -17,21 +17,35 @@ QString MakePicture(const QString& name, QSize size = {30, 20}) {
     return ScratchPath(name);
 }
 
-class Scrubbing : public testing::Test {
+/// A video resource of a clip whose frames show their number, and a record of what it announces.
+class TScrubbedClip {
 protected:
+    explicit TScrubbedClip(const QString& name)
+        : FVideo(dynamic_cast<TVResourceVideo&>(*VResourceCollection().Load(MakeClip(name, {.Seconds = 8})))) {}
+
     void Settle() {
         ASSERT_TRUE(WaitUntil([this] { return !FVideo.Seeking(); }));
         FlushEvents();
     }
 
-    TVResourceVideo& FVideo =
-        dynamic_cast<TVResourceVideo&>(*VResourceCollection().Load(MakeClip("a.mp4", {.Seconds = 8})));
+    TVResourceVideo& FVideo;
     std::vector<int> FTaken;
     TVFrameBinding FBinding =
         FVideo.BindUpdateBitmap([this] { FTaken.push_back(FrameNumberOf(FVideo.Reader().Video().Buffer())); });
     int FRepaints = 0;
     TVSubscription FSubscription{
         [this](const TVSender&, TVMessage message) { FRepaints += message == messageUpdateSurface; }};
+};
+
+class Scrubbing : public testing::Test, protected TScrubbedClip {
+protected:
+    Scrubbing() : TScrubbedClip("a.mp4") {}
+};
+
+/// H.264 with B-frames, WMV and VP9.
+class ScrubbingEachCodec : public testing::TestWithParam<const char*>, protected TScrubbedClip {
+protected:
+    ScrubbingEachCodec() : TScrubbedClip(QString("a.") + GetParam()) {}
 };
 
 }  // namespace
@@ -93,9 +107,8 @@ TEST(ResourceCollection, ClearSparesWhatWasAskedForWhileDoNotRemoveWasOn) {
     collection.Clear();
     ASSERT_EQ(collection.Items().size(), 2);
     EXPECT_EQ(shared->Index(), 0);
+    EXPECT_EQ(kept->Index(), 1);
     EXPECT_TRUE(collection.Errors().isEmpty());
-    collection.Remove(shared);
-    EXPECT_EQ(kept->Index(), 0);
 }
 
 TEST_F(Scrubbing, AnnouncesEachNewFrameOnce) {
@@ -114,7 +127,10 @@ TEST_F(Scrubbing, AnnouncesEachNewFrameOnce) {
     EXPECT_EQ(FRepaints, 2);
 }
 
-TEST_F(Scrubbing, AFloodOfTargetsEndsOnTheLast) {
+INSTANTIATE_TEST_SUITE_P(Resource, ScrubbingEachCodec, testing::Values("mp4", "wmv", "webm"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST_P(ScrubbingEachCodec, AFloodOfTargetsEndsOnTheLast) {
     int frame = 0;
     for (int flood = 1; flood <= 20; ++flood) {
         for (int i = 0; i < flood * 10; ++i) {
@@ -123,7 +139,7 @@ TEST_F(Scrubbing, AFloodOfTargetsEndsOnTheLast) {
             std::this_thread::yield();
         }
         Settle();
-        ASSERT_EQ(FTaken.back(), frame);
+        ASSERT_EQ(FTaken.empty() ? -1 : FTaken.back(), frame) << flood;
     }
 }
 
