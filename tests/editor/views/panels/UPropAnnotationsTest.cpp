@@ -15,7 +15,9 @@
 #include "contents/annotations/text/UVTitle.h"
 #include "controls/buttons/UVButton.h"
 #include "controls/colors/UVColorButton.h"
+#include "controls/colors/UVColorPopup.h"
 #include "controls/combo/UVComboBox.h"
+#include "controls/combo/UVComboBoxDropDownForm.h"
 #include "controls/values/UVTrackBar.h"
 #include "editor/views/panels/annotations/UPropLabels.h"
 #include "editor/views/panels/annotations/UPropShapes.h"
@@ -106,7 +108,7 @@ protected:
         return names;
     }
 
-    /// Changes what the control shows, as the user does: a drag, or a preview of one value and the choice of another.
+    /// Changes the control with the mouse: a drag, or a preview of one value and the choice of another.
     void Drive(const QString& name) {
         QWidget& control = Find(*panel, name);
         if (auto* bar = dynamic_cast<TVTrackBar*>(&control)) {
@@ -117,12 +119,17 @@ protected:
             Hover(*bar, QPoint(track.left() + track.width() * 3 / 10, y));
             Release(*bar, QPoint(track.left() + track.width() * 3 / 10, y));
         } else if (auto* button = dynamic_cast<TVColorButton*>(&control)) {
-            button->SetSkimColor(0x123456);
-            button->SetSelectedColor(button->SelectedColor() ^ 0x406080);
+            Click(*button);
+            QWidget& palette = Find(*FindWindow<TVColorPopup>(), "PaintBox");
+            Hover(palette, QPoint(40, 5));
+            Click(palette, QPoint(80, 40));
         } else if (auto* combo = dynamic_cast<TVComboBox*>(&control)) {
             const int count = static_cast<int>(combo->Items().size());
-            combo->SetSkimIndex((combo->ItemIndex() + 2) % count);
-            combo->SetItemIndex((combo->ItemIndex() + 1) % count);
+            const int current = combo->ItemIndex();
+            Click(*combo);
+            auto& list = *FindWindow<TVComboBoxDropDownForm>();
+            Hover(list, list.RowRect((current + 2) % count).center());
+            Click(list, list.RowRect((current + 1) % count).center());
         } else if (auto* selector = dynamic_cast<TVColorSelector*>(&control)) {
             Hover(*selector, selector->ItemRect(3).center());
             Click(*selector, selector->ItemRect(2).center());
@@ -249,6 +256,22 @@ TEST_F(PropAnnotations, AHoveredTailIsShownUntilTheHoverEnds) {
     tail.SetSkimIndex(TVComboBox::kNone);
     EXPECT_EQ(arrow.Tail(), TVArrow::kDefaultTail);
     EXPECT_EQ(VHistory().Count(), 0);
+}
+
+TEST_F(PropAnnotations, AThicknessTypedIntoTheTrackBarIsOneStep) {
+    Open(kKinds[3]);
+    auto& size = Find<TVTrackBar>(*panel, "trkSize");
+    VHistory().Clear();
+    Click(size, size.ValueRect().center());
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor);
+    PressKey(*editor, Qt::Key_A, Qt::ControlModifier);
+    TypeText(*editor, "20");
+    PressKey(*editor, Qt::Key_Return);
+    EXPECT_EQ(dynamic_cast<TVLine&>(*root.Children().First()).Size, 20);
+    EXPECT_EQ(VHistory().Count(), 1);
+    VHistory().Undo();
+    EXPECT_EQ(dynamic_cast<TVLine&>(*root.Children().First()).Size, 4);
 }
 
 TEST_F(PropAnnotations, ThePanelLetsGoOfADeletedItem) {
