@@ -9,6 +9,7 @@
 #include "controls/values/UVAngle.h"
 #include "controls/values/UVLabel.h"
 #include "controls/values/UVTrackBar.h"
+#include "editor/views/panels/pickers/UVColorSelector.h"
 #include "editor/views/popups/UVConfirmation.h"
 #include "model/history/UVHistory.h"
 
@@ -136,6 +137,11 @@ void TProp::BindPreview(TEvent<T>& skim, TEvent<T>& select, std::function<T()> r
 }
 
 void TProp::Bind(TVColorButton& control, std::function<TColor()> read, std::function<void(TColor)> apply,
+                 TVMessage message) {
+    BindPreview(control.OnSkim, control.OnSelect, std::move(read), std::move(apply), message);
+}
+
+void TProp::Bind(TVColorSelector& control, std::function<TColor()> read, std::function<void(TColor)> apply,
                  TVMessage message) {
     BindPreview(control.OnSkim, control.OnSelect, std::move(read), std::move(apply), message);
 }

@@ -18,6 +18,7 @@
 class TVAngle;
 class TVButton;
 class TVColorButton;
+class TVColorSelector;
 class TVComboBox;
 class TVConfirmation;
 class TVLabel;
@@ -79,6 +80,9 @@ protected:
     /// A hovered colour is applied without a step; the choice first puts back the colour of before the preview.
     void Bind(TVColorButton& control, std::function<TColor()> read, std::function<void(TColor color)> apply,
               TVMessage message = messageUpdateSurface);
+    /// As the colour button, for the swatches of a colour selector.
+    void Bind(TVColorSelector& control, std::function<TColor()> read, std::function<void(TColor color)> apply,
+              TVMessage message = messageUpdateSurface);
     /// As the colour button, for the rows of a combo box.
     void Bind(TVComboBox& control, std::function<int()> read, std::function<void(int index)> apply,
               TVMessage message = messageUpdateSurface);
@@ -106,11 +110,12 @@ private:
     std::unique_ptr<TVSubscription> FSubscription;
 };
 
-/// A panel that edits one kind of item. The binding turns null when the item dies.
-template <class TItem>
-class TPropOf : public TProp {
+/// A panel that edits one kind of item. The binding turns null when the item dies. `TBase` is `TProp` or a base of
+/// panels that share their controls.
+template <class TItem, class TBase = TProp>
+class TPropOf : public TBase {
 protected:
-    using TProp::TProp;
+    using TBase::TBase;
 
     TItem* Item() const { return FItem; }
 

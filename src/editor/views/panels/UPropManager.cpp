@@ -7,6 +7,8 @@
 #include "controls/pages/UVNotebook.h"
 #include "controls/pages/UVPagebar.h"
 #include "controls/values/UVLabel.h"
+#include "editor/views/panels/annotations/UPropLabels.h"
+#include "editor/views/panels/annotations/UPropShapes.h"
 #include "editor/views/panels/basics/UPropActionContent.h"
 #include "editor/views/panels/movie/UPropMovie.h"
 #include "model/actions/UVAction.h"
@@ -79,6 +81,20 @@ void TPropManager::MakeAllPages() {
         std::make_unique<TPropMovieSizeColor>(),
         std::make_unique<TPropMovieAudio>(),
         std::make_unique<TPropActionContent>(),
+        // The annotations' own pages.
+        std::make_unique<TPropTitle>(),
+        std::make_unique<TPropCallout>(),
+        std::make_unique<TPropPopup>(),
+        std::make_unique<TPropLine>(),
+        std::make_unique<TPropArrow>(),
+        std::make_unique<TPropCircle>(),
+        std::make_unique<TPropCircleFocus>(),
+        std::make_unique<TPropRectangle>(),
+        std::make_unique<TPropRectangleFocus>(),
+        std::make_unique<TPropSketch>(),
+        std::make_unique<TPropProgressBar>(),
+        std::make_unique<TPropStep>(),
+        std::make_unique<TPropCircleSpotlight>(),
     };
     for (auto& panel : panels) {
         const TPropPage page = panel->PropPage();

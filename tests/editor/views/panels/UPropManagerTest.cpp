@@ -1,7 +1,10 @@
 #include "editor/views/panels/UPropManager.h"
 
+#include "contents/annotations/shapes/UVCircle.h"
+#include "contents/annotations/text/UVTitle.h"
 #include "controls/pages/UVNotebook.h"
 #include "controls/pages/UVPagebar.h"
+#include "model/groups/UVGroup.h"
 #include "model/movie/UVMovie.h"
 #include "support/UTestItems.h"
 #include "support/widgets/UTestWidgets.h"
@@ -80,6 +83,23 @@ TEST_F(PropManager, ResetUnbindsEveryPanelAndTheNextUpdateBindsAgain) {
     EXPECT_FALSE(manager.Panel(propMovieSizeColor)->IsBound());
     manager.UpdateProperties();
     EXPECT_TRUE(manager.Panel(propMovieSizeColor)->IsBound());
+}
+
+TEST_F(PropManager, KeepsTheChosenTabForAnItemThatOffersItToo) {
+    TVTitle& first = root.Add<TVTitle>();
+    TVTitle& second = root.Add<TVTitle>();
+    TVCircle& circle = root.Add<TVCircle>();
+    Select(first);
+    manager.SetActivePage(propTitle);
+    first.SetSelected(false);
+    Select(second);
+    EXPECT_EQ(manager.ActivePage(), propTitle);
+    EXPECT_TRUE(manager.Panel(propTitle)->IsBound());
+
+    second.SetSelected(false);
+    Select(circle);
+    EXPECT_EQ(manager.ActivePage(), propActionContent);
+    EXPECT_TRUE(Tabs().contains("Circle"));
 }
 
 TEST_F(PropManager, ActivePageIgnoresPagesThatAreNotShown) {
