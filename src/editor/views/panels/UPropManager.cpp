@@ -2,13 +2,20 @@
 
 #include <QPointer>
 
+#include "contents/annotations/text/UVTextContent.h"
+#include "contents/clips/UVAudio.h"
+#include "contents/clips/UVScreen.h"
 #include "controls/base/UDock.h"
 #include "controls/lists/UVAlignBox.h"
 #include "controls/pages/UVNotebook.h"
 #include "controls/pages/UVPagebar.h"
 #include "controls/values/UVLabel.h"
 #include "editor/views/panels/basics/UPropActionContent.h"
+#include "editor/views/panels/cursors/UPropScreenCursors.h"
+#include "editor/views/panels/media/UPropAudio.h"
+#include "editor/views/panels/media/UPropVisualContentFxs.h"
 #include "editor/views/panels/movie/UPropMovie.h"
+#include "editor/views/panels/text/UPropTextEditor.h"
 #include "model/actions/UVAction.h"
 #include "model/groups/UVGroup.h"
 #include "model/items/UVVisualContent.h"
@@ -75,10 +82,11 @@ TPropManager& PropManager() {
 
 void TPropManager::MakeAllPages() {
     std::unique_ptr<TProp> panels[] = {
-        std::make_unique<TPropMultiselection>(),
-        std::make_unique<TPropMovieSizeColor>(),
-        std::make_unique<TPropMovieAudio>(),
-        std::make_unique<TPropActionContent>(),
+        std::make_unique<TPropMultiselection>(),    std::make_unique<TPropMovieSizeColor>(),
+        std::make_unique<TPropMovieAudio>(),        std::make_unique<TPropActionContent>(),
+        std::make_unique<TPropVideoContentSpeed>(), std::make_unique<TPropVisualContentFxs>(),
+        std::make_unique<TPropScreenCursors>(),     std::make_unique<TPropVideoContentAudio>(),
+        std::make_unique<TPropAudioVolume>(),       std::make_unique<TPropTextEditor>(),
     };
     for (auto& panel : panels) {
         const TPropPage page = panel->PropPage();
