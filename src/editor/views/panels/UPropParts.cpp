@@ -5,6 +5,7 @@
 #include "controls/base/UControl.h"
 #include "controls/buttons/UVFormButton.h"
 #include "controls/buttons/UVToggleSwitch.h"
+#include "controls/popups/UVForm.h"
 #include "controls/values/UVLabel.h"
 #include "controls/values/UVTrackBar.h"
 #include "resources/UGlyphs.h"
@@ -15,6 +16,8 @@ constexpr int kTitleLeft = 16;
 constexpr int kTitleTop = 14;
 constexpr TColor kTitleColor = 0x5A5A5A;
 constexpr int kAxisWidth = 2;
+// What the outline of a pop-up takes from the frame inside it.
+constexpr int kFormOutline = 4;
 
 class TAxisFigure : public TControl {
 public:
@@ -94,4 +97,8 @@ TVLabel& AddCaption(QWidget& panel, const QString& caption, QPoint topLeft) {
     label->SetAutoSize(true);
     label->move(topLeft);
     return *label;
+}
+
+void SizeFormTo(TVForm& form, QSize frame) {
+    form.resize(frame.grownBy(QMargins(0, 0, kFormOutline, kFormOutline)));
 }

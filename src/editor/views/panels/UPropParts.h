@@ -9,6 +9,7 @@
 #include "platform/drawing/UColor.h"
 
 class QWidget;
+class TVForm;
 class TVFormButton;
 class TVLabel;
 class TVToggleSwitch;
@@ -45,3 +46,6 @@ TVFormButton& AddMoreButton(QWidget& panel, const QString& name, QPoint topLeft,
 
 /// A plain caption, not a value.
 TVLabel& AddCaption(QWidget& panel, const QString& caption, QPoint topLeft);
+
+/// Gives a pop-up the size that shows all of a frame of `frame`'s size, with the form's outline around it.
+void SizeFormTo(TVForm& form, QSize frame);

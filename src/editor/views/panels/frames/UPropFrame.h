@@ -47,7 +47,7 @@ protected:
             Refresh();
             this->Reload();
         });
-        form.resize(size);
+        SizeFormTo(form, size);
     }
 
     TRecord& Record() const { return FFind(*this->Item()); }

@@ -15,7 +15,7 @@ void THelperFade::Execute(TVForm& form, int duration, std::function<void(int)> s
     auto* frame = new THelperFade(form);
     frame->lbDuration->SetCaption(QString::number(duration));
     frame->FSetDuration = std::move(setDuration);
-    form.resize(kSize);
+    SizeFormTo(form, kSize);
 }
 
 THelperFade::THelperFade(TVForm& form) : TControl(&form, "HelperFade"), lbDuration(new TVLabel(this, "lbDuration")) {

@@ -59,7 +59,7 @@ void THelperTextFormatLine::Execute(TVForm& form, const QString& caption, const 
     auto* frame = new THelperTextFormatLine(form);
     frame->FSetters = std::move(setters);
     frame->Load(caption, look);
-    form.resize(kLineSize);
+    SizeFormTo(form, kLineSize);
 }
 
 THelperTextFormatLine::THelperTextFormatLine(TVForm& form)
@@ -136,7 +136,7 @@ void THelperTextFormatAlignment::Execute(TVForm& form, TTextAlignment text, TPar
     for (const TCell& cell : frame->FCells) cell.Button->setVisible(cell.Row == 0 || rows);
     const int height = rows ? kRowTops[2] + kCellSize + kRowTops[0] : kCellSize + 2 * kRowTops[0];
     frame->resize(kAlignmentWidth, height);
-    form.resize(frame->size());
+    SizeFormTo(form, frame->size());
 }
 
 THelperTextFormatAlignment::THelperTextFormatAlignment(TVForm& form)
