@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 
 #include "contents/UContents.h"
 #include "contents/annotations/text/UVText.h"
@@ -17,6 +18,7 @@
 #include "controls/values/UVAngle.h"
 #include "controls/values/UVLabel.h"
 #include "controls/values/UVTrackBar.h"
+#include "editor/views/panels/cursors/UPropCursorFrames.h"
 #include "editor/views/panels/cursors/UPropScreenCursors.h"
 #include "editor/views/panels/media/UPropAudio.h"
 #include "editor/views/panels/media/UPropVisualContentFxs.h"
@@ -32,6 +34,7 @@
 #include "support/UTestMedia.h"
 #include "support/UTestRecording.h"
 #include "support/UTestSupport.h"
+#include "support/UTestTextSurface.h"
 #include "support/UTestWait.h"
 #include "support/widgets/UTestInput.h"
 #include "support/widgets/UTestWidgets.h"
@@ -422,6 +425,63 @@ TEST_F(ItemPanels, TheTextPanelNamesItsKindAndFoldsItsGroups) {
     EXPECT_EQ(VHistory().Count(), 1);
     EXPECT_EQ(editor::VConfig().RecentFontSize, Find<TVTrackBar>(text, "trkSize").Position());
     EXPECT_EQ(title.TextFormat().Size(), static_cast<float>(editor::VConfig().RecentFontSize));
+}
+
+TEST_F(ItemPanels, WhileEditingTheSelectionTakesTheFormatAndTheEditorTheSteps) {
+    auto& item = static_cast<TVText&>(ItemAt(itemText));
+    item.TextFormat().SetText("one two");
+    Show(text, itemText);
+    auto& apply = Find(text, "btnApplyToAll");
+    EXPECT_TRUE(apply.isVisible());
+
+    TTestTextSurface surface;
+    VTextEditor().Surface = &surface;
+    item.SetEditor(&VTextEditor());
+    EXPECT_FALSE(apply.isVisible()) << "hidden while editing";
+    surface.Press(Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i) surface.Press(Qt::Key_Right, Qt::ShiftModifier);
+    VHistory().Clear();
+
+    // A hovered family is previewed in the editor and leaves no trace when the list closes.
+    const TDocument editing = TVTextLayoutWritter::SaveToDocument(VTextEditor().TextLayout());
+    auto& family = Find<TVComboBox>(text, "cbFamilyName");
+    family.SetSkimIndex(family.ItemIndex() == 1 ? 2 : 1);
+    EXPECT_NE(TVTextLayoutWritter::SaveToDocument(VTextEditor().TextLayout()), editing);
+    family.SetSkimIndex(TVComboBox::kNone);
+    EXPECT_EQ(TVTextLayoutWritter::SaveToDocument(VTextEditor().TextLayout()), editing);
+
+    Click(Find(text, "btBold"));
+    EXPECT_EQ(VHistory().Count(), 0) << "the editor records the step";
+    VTextEditor().Close();
+    EXPECT_TRUE(apply.isVisible());
+    // The first word is the one bold stretch of the text.
+    EXPECT_TRUE(item.TextFormat().Bold());
+    EXPECT_EQ(item.TextFormat().TextLayout().FormatRuns().size(), 2u);
+}
+
+TEST_F(ItemPanels, TheClickSoundListsTheInstalledSoundsAndStoresOnlyTheName) {
+    const QStringList files = TPropCursorSound::SoundFiles();
+    ASSERT_FALSE(files.empty());
+    auto& screen = static_cast<TVScreen&>(ItemAt(itemScreen));
+    CursorsOn(screen);
+    screen.CursorsLeftClickSound.Filename = "No such sound.wav";
+    Show(cursors, itemScreen);
+    Click(Find<TVFormButton>(cursors, "btnLeftClickSound"));
+    TVForm* form = FindWindow<TVForm>();
+    ASSERT_TRUE(form);
+    auto& list = Find<TVComboBox>(*form, "cbSound");
+    EXPECT_EQ(list.Items().size(), files.size());
+    EXPECT_EQ(list.ItemIndex(), TVComboBox::kNone);
+
+    // Hovering a row plays it and changes nothing; choosing one is a step.
+    VHistory().Clear();
+    list.SetSkimIndex(0);
+    EXPECT_EQ(screen.CursorsLeftClickSound.Filename, "No such sound.wav");
+    EXPECT_EQ(VHistory().Count(), 0);
+    list.SetItemIndex(static_cast<int>(files.size()) - 1);
+    EXPECT_EQ(screen.CursorsLeftClickSound.Filename, QFileInfo(files.last()).fileName());
+    EXPECT_EQ(VHistory().Count(), 1);
+    form->ForceClose();
 }
 
 }  // namespace
