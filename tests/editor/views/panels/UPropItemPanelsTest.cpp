@@ -418,13 +418,25 @@ TEST_F(ItemPanels, TheTextPanelNamesItsKindAndFoldsItsGroups) {
     EXPECT_GT(outline.height(), 100);
     EXPECT_EQ(background.y(), foldedTop + outline.height() - 1);
 
-    // Dragging the size scales from the state at the press, and the next text starts at the size released.
+    // A drag of the size is one step, and the next text starts at the size released.
     auto& title = static_cast<TVTitle&>(ItemAt(itemTitle));
     VHistory().Clear();
     DragBar("trkSize")(text);
     EXPECT_EQ(VHistory().Count(), 1);
-    EXPECT_EQ(editor::VConfig().RecentFontSize, Find<TVTrackBar>(text, "trkSize").Position());
-    EXPECT_EQ(title.TextFormat().Size(), static_cast<float>(editor::VConfig().RecentFontSize));
+    const int released = Find<TVTrackBar>(text, "trkSize").Position();
+    EXPECT_EQ(title.TextFormat().Size(), static_cast<float>(released));
+    EXPECT_EQ(VMovie().Root().Add<TVText>().TextFormat().Size(), static_cast<float>(released));
+
+    // Every step of the drag starts from the press, so coming back to a place of the drag gives what it gave then.
+    auto& size = Find<TVTrackBar>(text, "trkSize");
+    const QRect track = size.TrackRect();
+    const QPoint start(track.left() + track.width() / 3, track.center().y());
+    Press(size, start);
+    const TDocument pressed = title.Save();
+    for (const int x : {track.right() - 2, track.left() + 2, track.center().x()}) Hover(size, QPoint(x, start.y()));
+    Hover(size, start);
+    Release(size, start);
+    EXPECT_EQ(title.Save(), pressed);
 }
 
 TEST_F(ItemPanels, WhileEditingTheSelectionTakesTheFormatAndTheEditorTheSteps) {
