@@ -48,6 +48,10 @@ int RowOf(TParagraphAlignment alignment) {
 
 constexpr TTextAlignment kColumnAlignments[] = {TTextAlignment::Leading, TTextAlignment::Center,
                                                 TTextAlignment::Trailing};
+// What each button does, for screen readers: its figure says it to the eye.
+const char* const kColumnNames[] = {"Left", "Center", "Right"};
+const char* const kRowNames[] = {"top", "middle", "bottom"};
+
 constexpr TParagraphAlignment kRowAlignments[] = {TParagraphAlignment::Near, TParagraphAlignment::Center,
                                                   TParagraphAlignment::Far};
 
@@ -153,6 +157,7 @@ THelperTextFormatAlignment::THelperTextFormatAlignment(TVForm& form)
         button->SetDownColor(13206060);
         button->SetHoverFontColor(12615680);
         button->SetBorderWidth(0);
+        button->SetHint(QString("%1, %2").arg(kColumnNames[column], kRowNames[row]));
         FCells[i] = {button, row, column};
         button->OnPaint = [this, i](QPainter& painter, const QRect& rect) { PaintFace(FCells[i], painter, rect); };
         button->OnClick = [this] { Chosen(); };
