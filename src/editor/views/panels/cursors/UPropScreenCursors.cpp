@@ -35,19 +35,35 @@ TPropScreenCursors::TPropScreenCursors()
     resize(kSize);
     AddSectionTitle(*this, "APPEARANCE");
     trkScale->SetLineColor(5592405);
-    FEffects.reserve(6);
-    AddEffect("Custom", "Custom", 120, [](TVScreen& s) -> bool& { return s.CursorsCustom.Enabled; });
-    AddEffect("LeftClickSound", "Left click sound", 120 + kRowHeight,
-              [](TVScreen& s) -> bool& { return s.CursorsLeftClickSound.Enabled; });
+    AddEffect(
+        {"switchCustom", "btnCustom", "Custom"}, 120, [](TVScreen& s) -> bool& { return s.CursorsCustom.Enabled; },
+        [](TVForm& form, TVScreen& screen) { TPropCursorCustom::Execute(form, screen); });
+    AddEffect(
+        {"switchLeftClickSound", "btnLeftClickSound", "Left click sound"}, 120 + kRowHeight,
+        [](TVScreen& s) -> bool& { return s.CursorsLeftClickSound.Enabled; },
+        [](TVForm& form, TVScreen& screen) { TPropCursorSound::Execute(form, screen); });
     AddSectionTitle(*pnlOptions, "EFFECTS", 170);
     const int effectsTop = 170 + kSectionTitleHeight + 6;
-    AddEffect("Shadow", "Drop shadow", effectsTop, [](TVScreen& s) -> bool& { return s.CursorsShadow.Enabled; });
-    AddEffect("Hightlight", "Highlight", effectsTop + kRowHeight,
-              [](TVScreen& s) -> bool& { return s.CursorsHighlight.Enabled; });
-    AddEffect("LeftClickRings", "Left click rings", effectsTop + 2 * kRowHeight,
-              [](TVScreen& s) -> bool& { return s.CursorsLeftClickRings.Enabled; });
-    AddEffect("RightClickRings", "Right click rings", effectsTop + 3 * kRowHeight,
-              [](TVScreen& s) -> bool& { return s.CursorsRightClickRings.Enabled; });
+    AddEffect(
+        {"switchShadow", "btnShadow", "Drop shadow"}, effectsTop,
+        [](TVScreen& s) -> bool& { return s.CursorsShadow.Enabled; },
+        [](TVForm& form, TVScreen& screen) { TPropCursorShadow::Execute(form, screen); });
+    AddEffect(
+        {"switchHightlight", "btnHightlight", "Highlight"}, effectsTop + kRowHeight,
+        [](TVScreen& s) -> bool& { return s.CursorsHighlight.Enabled; },
+        [](TVForm& form, TVScreen& screen) { TPropCursorHighlight::Execute(form, screen); });
+    AddEffect(
+        {"switchLeftClickRings", "btnLeftClickRings", "Left click rings"}, effectsTop + 2 * kRowHeight,
+        [](TVScreen& s) -> bool& { return s.CursorsLeftClickRings.Enabled; },
+        [](TVForm& form, TVScreen& screen) {
+            TPropCursorRings::Execute(form, screen, &TVCursorSettings::CursorsLeftClickRings);
+        });
+    AddEffect(
+        {"switchRightClickRings", "btnRightClickRings", "Right click rings"}, effectsTop + 3 * kRowHeight,
+        [](TVScreen& s) -> bool& { return s.CursorsRightClickRings.Enabled; },
+        [](TVForm& form, TVScreen& screen) {
+            TPropCursorRings::Execute(form, screen, &TVCursorSettings::CursorsRightClickRings);
+        });
     pnlOptions->setGeometry(0, kOptionsTop, kSize.width(), effectsTop + 4 * kRowHeight + 8);
 
     btnApplyToAll->SetCaption("Apply to all Screen Recordings");
@@ -64,37 +80,20 @@ TPropScreenCursors::TPropScreenCursors()
     Bind(*trkScale, [this](int position) { Item()->CursorsScale = static_cast<float>(position) / 100; });
     Bind(*trkOpacity, [this](int position) { Item()->CursorsOpacity = static_cast<float>(position) / 100; });
     BindApplyToAll(*btnApplyToAll, *cnfApplyToAll, [this] { Item()->ApplyToAll(kApplyCursors, applyToMovie); });
-
-    auto dropDown = [this](const QString& name, auto open) {
-        for (auto& row : FEffects) {
-            if (row.Button->objectName() == "btn" + name)
-                row.Button->OnDropDown = [this, open](TVForm& form) {
-                    if (Item()) open(form, *Item());
-                };
-        }
-    };
-    dropDown("Custom", [](TVForm& form, TVScreen& screen) { TPropCursorCustom::Execute(form, screen); });
-    dropDown("LeftClickSound", [](TVForm& form, TVScreen& screen) { TPropCursorSound::Execute(form, screen); });
-    dropDown("Shadow", [](TVForm& form, TVScreen& screen) { TPropCursorShadow::Execute(form, screen); });
-    dropDown("Hightlight", [](TVForm& form, TVScreen& screen) { TPropCursorHighlight::Execute(form, screen); });
-    dropDown("LeftClickRings", [](TVForm& form, TVScreen& screen) {
-        TPropCursorRings::Execute(form, screen, &TVCursorSettings::CursorsLeftClickRings);
-    });
-    dropDown("RightClickRings", [](TVForm& form, TVScreen& screen) {
-        TPropCursorRings::Execute(form, screen, &TVCursorSettings::CursorsRightClickRings);
-    });
 }
 
-TPropScreenCursors::TEffectRow& TPropScreenCursors::AddEffect(const QString& name, const QString& caption, int top,
-                                                              bool& (*enabled)(TVScreen&)) {
-    TEffectRow& row = FEffects.emplace_back(
-        TEffectRow{&AddSwitch(*pnlOptions, "switch" + name, caption, {kLeft + 26, top, kWidth - 26, 16}),
-                   &AddMoreButton(*pnlOptions, "btn" + name, {kLeft, top - 4}), enabled});
-    Bind(*row.Switch, [this, &row](bool on) {
+void TPropScreenCursors::AddEffect(const TEffectNames& names, int top, bool& (*enabled)(TVScreen&),
+                                   void (*open)(TVForm&, TVScreen&)) {
+    const TEffectRow row{&AddSwitch(*pnlOptions, names.Switch, names.Caption, {kLeft + 26, top, kWidth - 26, 16}),
+                         &AddMoreButton(*pnlOptions, names.Button, {kLeft, top - 4}), enabled};
+    FEffects.push_back(row);
+    Bind(*row.Switch, [this, row](bool on) {
         row.Enabled(*Item()) = on;
         row.Button->setEnabled(on);
     });
-    return row;
+    row.Button->OnDropDown = [this, open](TVForm& form) {
+        if (Item()) open(form, *Item());
+    };
 }
 
 void TPropScreenCursors::Load() {

@@ -5,6 +5,7 @@
 
 class TVButton;
 class TVConfirmation;
+class TVForm;
 class TVFormButton;
 class TVScreen;
 class TVToggleSwitch;
@@ -24,9 +25,16 @@ private:
         bool& (*Enabled)(TVScreen&);
     };
 
+    struct TEffectNames {
+        const char* Switch;
+        const char* Button;
+        const char* Caption;
+    };
+
     void Load() override;
     void LayoutOptions();
-    TEffectRow& AddEffect(const QString& name, const QString& caption, int top, bool& (*enabled)(TVScreen&));
+    /// `open` fills the pop-up of the effect's settings.
+    void AddEffect(const TEffectNames& names, int top, bool& (*enabled)(TVScreen&), void (*open)(TVForm&, TVScreen&));
 
     TVToggleSwitch* switchVisible;
     TControl* pnlOptions;
