@@ -1,6 +1,6 @@
 #include "editor/views/panels/UProp.h"
 
-#include <optional>
+#include <utility>
 
 #include "controls/buttons/UVButton.h"
 #include "controls/buttons/UVToggleSwitch.h"
@@ -20,9 +20,9 @@ constexpr TColor kPanelColor = 16250871;
 
 }  // namespace
 
-template <class T>
 struct TProp::TPreview {
-    std::optional<T> Before;
+    /// Set while a preview is shown.
+    TRestore Restore;
     int Generation = 0;
 };
 
@@ -55,9 +55,9 @@ void TProp::Announce(TVMessage message) {
     Broadcast(static_cast<QObject*>(this), message);
 }
 
-bool TProp::Push() {
+bool TProp::Push(TStep step) {
     if (FLoading || !Bound()) return false;
-    VHistory().Push();
+    if (step == TStep::Panel || !ItemRecordsSteps()) VHistory().Push();
     return true;
 }
 
@@ -87,67 +87,93 @@ void TProp::Bind(TVLabel& control, std::function<void(int)> apply, TVMessage mes
     };
 }
 
-void TProp::Bind(TVToggleSwitch& control, std::function<void(bool)> apply, TVMessage message) {
-    control.OnClick = [this, &control, apply = std::move(apply), message] {
-        if (!Push()) return;
+void TProp::Bind(TVToggleSwitch& control, std::function<void(bool)> apply, TVMessage message, TStep step) {
+    control.OnClick = [this, &control, apply = std::move(apply), message, step] {
+        if (!Push(step)) return;
         apply(control.Checked());
         Announce(message);
     };
 }
 
-void TProp::Bind(TVButton& control, std::function<void()> apply, TVMessage message) {
-    control.OnClick = [this, apply = std::move(apply), message] {
-        if (!Push()) return;
+void TProp::Bind(TVButton& control, std::function<void()> apply, TVMessage message, TStep step) {
+    control.OnClick = [this, apply = std::move(apply), message, step] {
+        if (!Push(step)) return;
         apply();
         Announce(message);
     };
 }
 
 template <class T>
-void TProp::BindPreview(TEvent<T>& skim, TEvent<T>& select, std::function<T()> read, std::function<void(T)> apply,
-                        TVMessage message) {
-    const auto preview = std::make_shared<TPreview<T>>();
-    // The value of before the preview, while one is shown.
-    const auto before = [this, preview]() -> std::optional<T>& {
-        if (preview->Generation != FGeneration) preview->Before.reset();
-        return preview->Before;
+TKeep TProp::KeepValue(std::function<T()> read, std::function<void(T)> apply) {
+    return [read = std::move(read), apply = std::move(apply)]() -> TRestore {
+        return [apply, value = read()] { apply(value); };
     };
-    skim = [this, before, preview, read, apply, message](T value) {
+}
+
+template <class T>
+void TProp::BindPreview(TEvent<T>& skim, TEvent<T>& select, std::function<T()> current, TKeep keep,
+                        std::function<void(T)> apply, TVMessage message, TStep step) {
+    const auto preview = std::make_shared<TPreview>();
+    // What puts back the state of before the preview, while one is shown.
+    const auto restore = [this, preview]() -> TRestore& {
+        if (preview->Generation != FGeneration) preview->Restore = nullptr;
+        return preview->Restore;
+    };
+    skim = [this, restore, preview, current, keep, apply, message](T value) {
         if (FLoading || !Bound()) return;
-        auto& original = before();
-        if (!original) {
-            original = read();
-            preview->Generation = FGeneration;
+        auto& back = restore();
+        // Skimming back to the control's own value ends the preview, and leaves the item as it was.
+        if (value == current()) {
+            if (back) std::exchange(back, nullptr)();
+        } else {
+            if (!back) {
+                back = keep();
+                preview->Generation = FGeneration;
+            }
+            apply(value);
         }
-        apply(value);
-        // Skimming back to the value of before ends the preview.
-        if (value == *original) original.reset();
         Announce(message);
     };
-    select = [this, before, apply, message](T value) {
+    select = [this, restore, apply, message, step](T value) {
         if (FLoading || !Bound()) return;
-        // The step must hold the value of before the preview, so that undo brings it back.
-        if (auto& original = before()) {
-            apply(*std::exchange(original, std::nullopt));
-        }
-        Push();
+        // The step must hold the state of before the preview, so that undo brings it back.
+        if (auto& back = restore()) std::exchange(back, nullptr)();
+        if (!Push(step)) return;
         apply(value);
         Announce(message);
     };
 }
 
 void TProp::Bind(TVColorButton& control, std::function<TColor()> read, std::function<void(TColor)> apply,
-                 TVMessage message) {
-    BindPreview(control.OnSkim, control.OnSelect, std::move(read), std::move(apply), message);
+                 TVMessage message, TStep step) {
+    TKeep keep = KeepValue(std::move(read), apply);
+    Bind(control, std::move(keep), std::move(apply), message, step);
+}
+
+void TProp::Bind(TVColorButton& control, TKeep keep, std::function<void(TColor)> apply, TVMessage message, TStep step) {
+    BindPreview<TColor>(
+        control.OnSkim, control.OnSelect, [&control] { return control.SelectedColor(); }, std::move(keep),
+        std::move(apply), message, step);
+}
+
+void TProp::Bind(TVComboBox& control, std::function<int()> read, std::function<void(int)> apply, TVMessage message,
+                 TStep step) {
+    TKeep keep = KeepValue(std::move(read), apply);
+    Bind(control, std::move(keep), std::move(apply), message, step);
+}
+
+void TProp::Bind(TVComboBox& control, TKeep keep, std::function<void(int)> apply, TVMessage message, TStep step) {
+    BindPreview<int>(
+        control.OnSkim, control.OnSelect, [&control] { return control.ItemIndex(); }, std::move(keep), std::move(apply),
+        message, step);
 }
 
 void TProp::Bind(TVColorSelector& control, std::function<TColor()> read, std::function<void(TColor)> apply,
                  TVMessage message) {
-    BindPreview(control.OnSkim, control.OnSelect, std::move(read), std::move(apply), message);
-}
-
-void TProp::Bind(TVComboBox& control, std::function<int()> read, std::function<void(int)> apply, TVMessage message) {
-    BindPreview(control.OnSkim, control.OnSelect, std::move(read), std::move(apply), message);
+    TKeep keep = KeepValue(std::move(read), apply);
+    BindPreview<TColor>(
+        control.OnSkim, control.OnSelect, [&control] { return control.SelectedColor(); }, std::move(keep),
+        std::move(apply), message, TStep::Panel);
 }
 
 void TProp::BindApplyToAll(TVButton& control, TVConfirmation& confirmation, std::function<void()> apply) {

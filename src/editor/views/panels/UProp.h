@@ -30,6 +30,19 @@ class TVTrackBar;
 /// What a panel can be bound to.
 using TPropObject = std::variant<std::monostate, TVMovie*, TVMedia*>;
 
+/// Who records the undo step of a change.
+enum class TStep {
+    /// The panel, before it applies the change.
+    Panel,
+    /// The bound item while `ItemRecordsSteps()` says so, as a text under edit does; else the panel.
+    UnlessItemRecords,
+};
+
+/// Puts back exactly what a preview changed.
+using TRestore = std::function<void()>;
+/// Takes what a preview may change, for values that reading cannot give back whole, as a text of mixed fonts.
+using TKeep = std::function<TRestore()>;
+
 class TProp : public TControl {
 public:
     ~TProp() override;
@@ -53,6 +66,8 @@ protected:
     /// Reads every control from the bound object. Runs under the loading guard.
     virtual void Load() = 0;
     virtual void MessageListener(const TVSender&, TVMessage) {}
+    /// Whether the bound item records the undo steps of the bindings made with `TStep::UnlessItemRecords` itself.
+    virtual bool ItemRecordsSteps() const { return false; }
 
     /// While true, the change events of the controls do nothing.
     bool Loading() const { return FLoading; }
@@ -75,30 +90,40 @@ protected:
     /// An edit that the label accepted, as an integer.
     void Bind(TVLabel& control, std::function<void(int value)> apply, TVMessage message = messageUpdateSurface);
     void Bind(TVToggleSwitch& control, std::function<void(bool checked)> apply,
-              TVMessage message = messageUpdateSurface);
-    void Bind(TVButton& control, std::function<void()> apply, TVMessage message = messageUpdateSurface);
+              TVMessage message = messageUpdateSurface, TStep step = TStep::Panel);
+    void Bind(TVButton& control, std::function<void()> apply, TVMessage message = messageUpdateSurface,
+              TStep step = TStep::Panel);
     /// A hovered colour is applied without a step; the choice first puts back the colour of before the preview.
     void Bind(TVColorButton& control, std::function<TColor()> read, std::function<void(TColor color)> apply,
-              TVMessage message = messageUpdateSurface);
+              TVMessage message = messageUpdateSurface, TStep step = TStep::Panel);
+    /// As above, where what the preview changed is put back by what `keep` gives.
+    void Bind(TVColorButton& control, TKeep keep, std::function<void(TColor color)> apply,
+              TVMessage message = messageUpdateSurface, TStep step = TStep::Panel);
     /// As the colour button, for the swatches of a colour selector.
     void Bind(TVColorSelector& control, std::function<TColor()> read, std::function<void(TColor color)> apply,
               TVMessage message = messageUpdateSurface);
     /// As the colour button, for the rows of a combo box.
     void Bind(TVComboBox& control, std::function<int()> read, std::function<void(int index)> apply,
-              TVMessage message = messageUpdateSurface);
+              TVMessage message = messageUpdateSurface, TStep step = TStep::Panel);
+    void Bind(TVComboBox& control, TKeep keep, std::function<void(int index)> apply,
+              TVMessage message = messageUpdateSurface, TStep step = TStep::Panel);
     /// "Apply to all": one step, then `apply`, the check mark, and a repaint.
     void BindApplyToAll(TVButton& control, TVConfirmation& confirmation, std::function<void()> apply);
 
-    /// One undo step, when the panel is bound and not loading. For handlers that the bindings above do not cover.
-    bool Push();
+    /// One undo step, when the panel is bound and not loading; none when `step` leaves it to the item and the item
+    /// records it. False when the change must not happen. For handlers that the bindings above do not cover.
+    bool Push(TStep step = TStep::Panel);
 
 private:
     /// A preview of a hovered value that the choice or the end of the hover undoes.
-    template <class T>
     struct TPreview;
+    /// `current` is the control's own value, to which it skims back when the preview ends.
     template <class T>
-    void BindPreview(TEvent<T>& skim, TEvent<T>& select, std::function<T()> read, std::function<void(T)> apply,
-                     TVMessage message);
+    void BindPreview(TEvent<T>& skim, TEvent<T>& select, std::function<T()> current, TKeep keep,
+                     std::function<void(T)> apply, TVMessage message, TStep step);
+    /// What puts back the value that `read` gives now.
+    template <class T>
+    static TKeep KeepValue(std::function<T()> read, std::function<void(T)> apply);
 
     QString FPropCaption;
     TPropPage FPropPage;

@@ -2,6 +2,9 @@
 
 #include <QPointer>
 
+#include "contents/annotations/text/UVTextContent.h"
+#include "contents/clips/UVAudio.h"
+#include "contents/clips/UVScreen.h"
 #include "controls/base/UDock.h"
 #include "controls/lists/UVAlignBox.h"
 #include "controls/pages/UVNotebook.h"
@@ -10,7 +13,11 @@
 #include "editor/views/panels/annotations/UPropLabels.h"
 #include "editor/views/panels/annotations/UPropShapes.h"
 #include "editor/views/panels/basics/UPropActionContent.h"
+#include "editor/views/panels/cursors/UPropScreenCursors.h"
+#include "editor/views/panels/media/UPropAudio.h"
+#include "editor/views/panels/media/UPropVisualContentFxs.h"
 #include "editor/views/panels/movie/UPropMovie.h"
+#include "editor/views/panels/text/UPropTextEditor.h"
 #include "model/actions/UVAction.h"
 #include "model/groups/UVGroup.h"
 #include "model/items/UVVisualContent.h"
@@ -81,6 +88,12 @@ void TPropManager::MakeAllPages() {
         std::make_unique<TPropMovieSizeColor>(),
         std::make_unique<TPropMovieAudio>(),
         std::make_unique<TPropActionContent>(),
+        std::make_unique<TPropVideoContentSpeed>(),
+        std::make_unique<TPropVisualContentFxs>(),
+        std::make_unique<TPropScreenCursors>(),
+        std::make_unique<TPropVideoContentAudio>(),
+        std::make_unique<TPropAudioVolume>(),
+        std::make_unique<TPropTextEditor>(),
         // The annotations' own pages.
         std::make_unique<TPropTitle>(),
         std::make_unique<TPropCallout>(),

@@ -3,7 +3,12 @@
 #include <QPainter>
 
 #include "controls/base/UControl.h"
+#include "controls/buttons/UVFormButton.h"
+#include "controls/buttons/UVToggleSwitch.h"
+#include "controls/popups/UVForm.h"
 #include "controls/values/UVLabel.h"
+#include "controls/values/UVTrackBar.h"
+#include "resources/UGlyphs.h"
 
 namespace {
 
@@ -11,6 +16,8 @@ constexpr int kTitleLeft = 16;
 constexpr int kTitleTop = 14;
 constexpr TColor kTitleColor = 0x5A5A5A;
 constexpr int kAxisWidth = 2;
+// What the outline of a pop-up takes from the frame inside it.
+constexpr int kFormOutline = 4;
 
 class TAxisFigure : public TControl {
 public:
@@ -46,4 +53,52 @@ TVLabel& AddSectionTitle(QWidget& panel, const QString& caption, int top) {
 
 void AddAxisFigure(QWidget& panel, QPoint corner, int length, TColor color) {
     (new TAxisFigure(panel, length, color))->move(corner);
+}
+
+TVTrackBar& AddTrackBar(QWidget& panel, const QString& name, const QString& caption, const TTrackRange& range,
+                        QPoint topLeft, int width) {
+    auto* bar = new TVTrackBar(&panel, name);
+    bar->SetCaption(caption);
+    bar->SetUnitType(range.Unit);
+    bar->SetMin(range.Min);
+    bar->SetMax(range.Max);
+    bar->SetPosition(range.Position);
+    bar->SnapValues = range.Snaps;
+    bar->setGeometry(topLeft.x(), topLeft.y(), width, bar->height());
+    return *bar;
+}
+
+TVToggleSwitch& AddSwitch(QWidget& panel, const QString& name, const QString& caption, const QRect& geometry) {
+    auto* toggle = new TVToggleSwitch(&panel, name);
+    toggle->SetCaption(caption);
+    toggle->SetSwitchAlign(alSwitchRight);
+    toggle->SetAutoSize(false);
+    toggle->setGeometry(geometry);
+    return *toggle;
+}
+
+TVFormButton& AddMoreButton(QWidget& panel, const QString& name, QPoint topLeft, int glyphSize) {
+    auto* button = new TVFormButton(&panel, name);
+    button->setGeometry(topLeft.x(), topLeft.y(), 20, 24);
+    button->SetFont(TControlFont::Icons(glyphSize));
+    button->SetCaption(kGlyphMore);
+    button->SetHint("Settings");
+    button->FormColor = kWhite;
+    button->FormPlace = placeLeft;
+    button->FormPosition = positionMiddle;
+    return *button;
+}
+
+TVLabel& AddCaption(QWidget& panel, const QString& caption, QPoint topLeft) {
+    auto* label = new TVLabel(&panel);
+    label->SetCaption(caption);
+    label->SetLineVisible(false);
+    label->SetHoverContrast(0);
+    label->SetAutoSize(true);
+    label->move(topLeft);
+    return *label;
+}
+
+void SizeFormTo(TVForm& form, QSize frame) {
+    form.resize(frame.grownBy(QMargins(0, 0, kFormOutline, kFormOutline)));
 }

@@ -119,6 +119,11 @@ void TVTextEditor::UpdateTextSize() {
     FBuffer.Layout.MaxSize = TextRect().Size();
 }
 
+void TVTextEditor::RestoreState(const TVTextBuffer& state) {
+    FBuffer = state;
+    UpdateTextSize();
+}
+
 void TVTextEditor::SetCaretFormatValue(const TRangeProperty& property, const TValue& value) {
     FBuffer.PushHistory();
     property.Apply(FBuffer.Layout, FBuffer.EditRange(), value);

@@ -67,6 +67,11 @@ public:
     /// Tells the item what size the text needs, and takes the size it gives.
     void UpdateTextSize();
 
+    /// The text under edit with its caret and its undo steps, for a preview to put back exactly.
+    const TVTextBuffer& State() const { return FBuffer; }
+    /// Puts back a state of this edit.
+    void RestoreState(const TVTextBuffer& state);
+
     // Each writer is one undo step of the edit. It formats the selection, or the whole text when there is none.
     QString CaretFormatFamilyName() const { return FBuffer.CaretFormat().FamilyName; }
     void SetCaretFormatFamilyName(const QString& name);

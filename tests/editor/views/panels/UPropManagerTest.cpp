@@ -1,7 +1,11 @@
 #include "editor/views/panels/UPropManager.h"
 
 #include "contents/annotations/shapes/UVCircle.h"
+#include "contents/annotations/text/UVText.h"
 #include "contents/annotations/text/UVTitle.h"
+#include "contents/clips/UVAudio.h"
+#include "contents/clips/UVImage.h"
+#include "contents/clips/UVScreen.h"
 #include "controls/pages/UVNotebook.h"
 #include "controls/pages/UVPagebar.h"
 #include "model/groups/UVGroup.h"
@@ -51,6 +55,29 @@ TEST_F(PropManager, ShowsOneItemByItsTitleAndPages) {
     group.SetTitle("Outro");
     manager.UpdateTitle();
     EXPECT_EQ(manager.Title(), "Outro");
+}
+
+TEST_F(PropManager, EachKindOfItemShowsItsPanelsBoundToIt) {
+    const struct {
+        TVMedia& item;
+        QStringList tabs;
+        std::vector<TPropPage> pages;
+    } cases[] = {
+        {root.Add<TVScreen>(),
+         {"Basics", "Cursors", "FXs", "Audio"},
+         {propActionContent, propScreenCursors, propVisualContentFxs, propVideoContentAudio}},
+        {root.Add<TVImage>(), {"Basics", "FXs"}, {propActionContent, propVisualContentFxs}},
+        {root.Add<TVAudio>(), {"Volume"}, {propAudioVolume}},
+        {root.Add<TVText>(), {"Basics", "Format", "FXs"}, {propActionContent, propTextEditor, propVisualContentFxs}},
+    };
+    for (const auto& [item, tabs, pages] : cases) {
+        for (TVMedia* child : root.Children()) child->SetSelected(false);
+        Select(item);
+        EXPECT_EQ(Tabs(), tabs);
+        for (const TPropPage page : pages) EXPECT_TRUE(manager.Panel(page)->IsBound()) << page;
+    }
+    // The pages that no item lists have their panels all the same.
+    EXPECT_TRUE(manager.Panel(propVideoContentSpeed));
 }
 
 TEST_F(PropManager, ShowsToolsForSeveralItemsBoundToTheGroup) {
