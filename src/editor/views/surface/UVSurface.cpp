@@ -145,6 +145,10 @@ void TVSurface::SetCanvasScale(float scale) {
 void TVSurface::SetCanvasScaleFit(bool fit) {
     if (!Change(FCanvasScaleFit, fit)) return;
     FCanvasScale = FitScale();
+    if (fit) {
+        HScrollbar.SetPosition(0);
+        VScrollbar.SetPosition(0);
+    }
     UpdateScrollRanges();
 }
 
