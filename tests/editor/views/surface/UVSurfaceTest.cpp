@@ -73,6 +73,31 @@ TEST_F(Surface, FitsTheFrameWithAMarginNeverAboveFullSizeAndNeverToNothing) {
     EXPECT_EQ(surface.CanvasMatrix().Map({}), TPointF::From(kCentre));
 }
 
+TEST_F(Surface, CentresAFrameThatFitsAndScrollsOneThatDoesNotKeepingItsPlaceAcrossZooms) {
+    surface.SetCanvasScale(0.5f);
+    EXPECT_EQ(surface.CanvasMatrix().Map({}), TPointF::From(kCentre));
+    EXPECT_FALSE(surface.HScrollbar.Overflows() || surface.VScrollbar.Overflows());
+
+    surface.SetCanvasScale(2);
+    ASSERT_TRUE(surface.HScrollbar.Overflows() && surface.VScrollbar.Overflows());
+    surface.HScrollbar.SetPosition(surface.HScrollbar.Range / 4);
+    // The frame starts at the left edge and scrolls by the position.
+    EXPECT_EQ(surface.CanvasMatrix().Map({-400, -300}), TPointF(-400, 0));
+    surface.SetCanvasScale(4);
+    EXPECT_FLOAT_EQ(surface.HScrollbar.Position(), surface.HScrollbar.Range / 4);
+    EXPECT_EQ(surface.CanvasMatrix().Map({-400, -300}), TPointF(-800, 0));
+
+    // A drag moves by the mouse's way in units of the frame.
+    TTestBox& box = Box({-100, -200}, true);
+    const QPoint onBox = surface.CanvasMatrix().Map({-160, -220}).ToQt().toPoint();
+    Drag(surface, onBox, onBox + QPoint(40, 40));
+    EXPECT_EQ(Place(box), TPointF(-90, -190));
+
+    surface.SetCanvasScaleFit(true);
+    EXPECT_EQ(surface.HScrollbar.Position(), 0);
+    EXPECT_EQ(surface.CanvasMatrix().Map({}), TPointF::From(kCentre));
+}
+
 TEST_F(Surface, DragsTheSelectionAsOneUndoStepAndLeavesItsLockedMembersInPlace) {
     TTestBox& free = Box({0, 0}, true);
     TTestBox& locked = Box({0, 150}, true);

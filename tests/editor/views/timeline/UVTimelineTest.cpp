@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "editor/views/timeline/UVTimelineConsts.h"
+#include "editor/views/timeline/UVTimelineVScroll.h"
 #include "editor/views/timeline/painting/UVTimelineRuler.h"
 #include "foundation/math/UUtilsMath.h"
 #include "foundation/settings/UVConfig.h"
@@ -93,6 +94,29 @@ TEST_F(Timeline, ScrollsTwentySecondsPastTheLastItemAndClampsThePlayheadToThat) 
         EXPECT_EQ(timeline.Playhead(), playhead) << set;
     }
     EXPECT_EQ(announced, (std::vector<int>{1234, 520'000}));
+}
+
+TEST_F(Timeline, ScrollsItsRowsNoFurtherThanAMarginPastTheOutermostAndSnapsBackToTheMiddle) {
+    const TTestBox& lowest = AddBox(root, 0, 1000, 400);
+    const TTestBox& highest = AddBox(root, 0, 1000, -300);
+    TVTimelineVScroll rows(timeline);
+    rows.SetVOffset(1e6f);
+    EXPECT_NEAR(lowest.TimelineRect(timeline.Matrix()).Bottom, timeline.WorkingArea().Bottom - 80, 1);
+    rows.SetVOffset(-1e6f);
+    EXPECT_NEAR(highest.TimelineRect(timeline.Matrix()).Top, timeline.WorkingArea().Top + 80, 1);
+
+    const struct { float to, offset; } cases[] = {{19, 0}, {-19.5f, 0}, {20, 20}, {-25, -25}};
+    for (const auto& [to, offset] : cases) {
+        rows.SnapVOffset(to);
+        EXPECT_EQ(rows.VOffset(), offset) << to;
+    }
+    // Each group keeps its own.
+    TVGroup& group = root.Add<TVGroup>();
+    group.SetSpan(0, 1000);
+    timeline.SetGroup(&group);
+    EXPECT_EQ(TVTimelineVScroll(timeline).VOffset(), 0);
+    timeline.SetGroup(&root);
+    EXPECT_EQ(TVTimelineVScroll(timeline).VOffset(), -25);
 }
 
 TEST_F(Timeline, ChoosesRulerTicksThatLeaveRoomForTheirLabels) {
