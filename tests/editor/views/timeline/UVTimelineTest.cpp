@@ -119,6 +119,18 @@ TEST_F(Timeline, ScrollsItsRowsNoFurtherThanAMarginPastTheOutermostAndSnapsBackT
     EXPECT_EQ(TVTimelineVScroll(timeline).VOffset(), -25);
 }
 
+TEST_F(Timeline, HoversNoItemThroughItsScrollBar) {
+    const TTestBox& box = AddBox(root, 0, 5000, 125);
+    const TRectF block = box.TimelineRect(timeline.Matrix());
+    const float barTop = timeline.ClientRect().Bottom - kTimelineScrollbarWidth;
+    ASSERT_TRUE(block.Top < barTop - 2 && block.Bottom > barTop + 2)
+        << block.Top << " " << block.Bottom << " " << barTop;
+    Hover(timeline, QPoint(X(2500), static_cast<int>(barTop) - 2));
+    EXPECT_NE(timeline.cursor().shape(), Qt::ArrowCursor);
+    Hover(timeline, QPoint(X(2500), static_cast<int>(barTop) + 2));
+    EXPECT_EQ(timeline.cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(Timeline, ChoosesRulerTicksThatLeaveRoomForTheirLabels) {
     const struct {
         float pixelsPerMill;
