@@ -2,6 +2,7 @@
 
 #include "contents/annotations/shapes/UVCircleSpotlight.h"
 #include "contents/annotations/strokes/UVSketch.h"
+#include "contents/clips/UVImage.h"
 #include "model/history/UVHistory.h"
 #include "model/movie/UVMovie.h"
 #include "support/UTestItems.h"
@@ -204,6 +205,36 @@ TEST_F(Surface, ArrowKeysNudgeTheSelectionLockedOrNotAndCtrlResizes) {
     EXPECT_EQ(box.Width(), box.MinWidth());
     EXPECT_EQ(box.Height(), box.MinHeight());
     EXPECT_TRUE(VMovie().Modified());
+}
+
+TEST_F(Surface, ADoubleClickFitsAPictureToTheFrameAndCtrlArrowsScaleItWithinBounds) {
+    QImage picture(1600, 1000, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::blue);
+    const QString file = ScratchPath("picture.png");
+    ASSERT_TRUE(picture.save(file));
+    TVImage& image = root.Add<TVImage>();
+    ASSERT_TRUE(image.Load(file));
+    image.SetSpan(0, 1000);
+    const int steps = VHistory().Count();
+
+    DoubleClick(surface, At(-200, -200));
+    EXPECT_FLOAT_EQ(image.Basic().Scale, 0.5f);
+    EXPECT_EQ(image.Basic().Translation(), TPointF(0, 0));
+    EXPECT_TRUE(image.Selected());
+    // The click before the double one and the fit are steps of their own.
+    EXPECT_EQ(VHistory().Count(), steps + 2);
+
+    const struct {
+        float from;
+        Qt::Key key;
+        float to;
+    } cases[] = {{0.12f, Qt::Key_Up, 0.1f}, {0.1f, Qt::Key_Up, 0.1f}, {9.98f, Qt::Key_Down, 10},
+                 {1, Qt::Key_Down, 1.05f},  {1, Qt::Key_Left, 1},     {1, Qt::Key_Right, 1}};
+    for (const auto& [from, key, to] : cases) {
+        image.Basic().Scale = from;
+        PressKey(surface, key, Qt::ControlModifier);
+        EXPECT_FLOAT_EQ(image.Basic().Scale, to) << from << " " << key;
+    }
 }
 
 TEST_F(Surface, ADoubleClickEntersAGroupWithoutAnUndoStep) {
