@@ -1,8 +1,11 @@
 #include "editor/views/surface/UVSurface.h"
 
+#include <QMimeData>
+
 #include "contents/annotations/shapes/UVCircleSpotlight.h"
 #include "contents/annotations/strokes/UVSketch.h"
 #include "contents/clips/UVImage.h"
+#include "editor/views/UVShellServices.h"
 #include "model/history/UVHistory.h"
 #include "model/movie/UVMovie.h"
 #include "support/UTestItems.h"
@@ -322,6 +325,53 @@ TEST_F(Surface, DrawsStrokesWhileSketchingAndItsButtonsEndOrDiscardTheSketch) {
     surface.SetSketch(nullptr);
     Click(surface, QPoint(50, 10));
     EXPECT_EQ(ends, 3);
+}
+
+/// Keeps what the canvas asks to import.
+class TImportRecorder final : public TVShellServices {
+public:
+    std::vector<std::pair<QString, TPointF>> Imports;
+
+    void ImportFile(const QString& fileName, TPointF point) override { Imports.emplace_back(fileName, point); }
+    void ImportSpeech(const QString&, const QString&) override {}
+    bool CropImage(const QString&, TVCropAndFlip&) override { return false; }
+    bool CropVideo(const QString&, float, TVCropAndFlip&) override { return false; }
+    bool CropScreen(const QString&, float, TVCropAndFlip&) override { return false; }
+    void ReconvertSpeech(TVAudio&) override {}
+};
+
+TEST_F(Surface, ImportsDroppedFilesInTheirOrderAtTheDropPointAndTakesOnlyFilesAndLibraryTiles) {
+    TImportRecorder shell;
+    surface.Shell = &shell;
+    const auto accepts = [&](QMimeData& data) {
+        QDragEnterEvent enter(At(100, 50), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&surface, &enter);
+        return enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
+    };
+    const auto drop = [&](QMimeData& data) {
+        QDropEvent event(At(100, 50), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&surface, &event);
+    };
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/b/second.png"), QUrl::fromLocalFile("/a/first.png")});
+    EXPECT_TRUE(accepts(files));
+    drop(files);
+    using TImport = std::pair<QString, TPointF>;
+    EXPECT_EQ(shell.Imports, (std::vector<TImport>{{"/b/second.png", {100, 50}}, {"/a/first.png", {100, 50}}}));
+
+    QMimeData tile;
+    tile.setData(kLibraryDragFormat, QStringLiteral("/library/clip.mp4").toUtf8());
+    EXPECT_TRUE(accepts(tile));
+    drop(tile);
+    EXPECT_EQ(shell.Imports.back(), (TImport{"/library/clip.mp4", {100, 50}}));
+
+    QMimeData text;
+    text.setText("not a file");
+    text.setUrls({QUrl("https://example.com/picture.png")});
+    EXPECT_FALSE(accepts(text));
+    drop(text);
+    EXPECT_EQ(shell.Imports.size(), 3);
 }
 
 TEST_F(Surface, PaintsNothingWithoutAGroup) {
