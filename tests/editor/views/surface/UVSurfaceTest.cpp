@@ -107,6 +107,7 @@ TEST_F(Surface, DragsTheSelectionAsOneUndoStepAndLeavesItsLockedMembersInPlace) 
     TTestBox& locked = Box({0, 150}, true);
     locked.SetLocked(true);
     const int steps = VHistory().Count();
+    VMovie().SetModified(false);
 
     Hold(At(-60, -20), At(-20, 0));
     EXPECT_TRUE(surface.Dragging());
@@ -190,7 +191,9 @@ TEST_F(Surface, ArrowKeysNudgeTheSelectionLockedOrNotAndCtrlResizes) {
     TTestBox& box = Box({0, 0}, true);
     box.SetLocked(true);
     TTestBox& other = Box({0, 200}, true);
+    VMovie().SetModified(false);
     PressKey(surface, Qt::Key_Right);
+    EXPECT_TRUE(VMovie().Modified());
     PressKey(surface, Qt::Key_Up);
     EXPECT_EQ(Place(box), TPointF(1, -1));
     EXPECT_EQ(Place(other), TPointF(1, 199));
