@@ -48,6 +48,8 @@ TEST_F(Playback, MovesThePlayheadInRealTimeAndEndsExactlyOnTheEnd) {
     });
     Play(200, 700);
     EXPECT_EQ(timeline.Playhead(), 200);
+    // Nothing is audible, so the device stays shut.
+    EXPECT_FALSE(SDLAudioPlayer().Running());
     ASSERT_TRUE(Finished());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(timeline.Playhead(), 700);
