@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "editor/views/timeline/UVTimelineConsts.h"
+#include "editor/views/timeline/UVTimelineEnumerator.h"
 #include "editor/views/timeline/UVTimelineVScroll.h"
 #include "editor/views/timeline/painting/UVTimelineRuler.h"
 #include "foundation/math/UUtilsMath.h"
@@ -129,6 +130,31 @@ TEST_F(Timeline, HoversNoItemThroughItsScrollBar) {
     EXPECT_NE(timeline.cursor().shape(), Qt::ArrowCursor);
     Hover(timeline, QPoint(X(2500), static_cast<int>(barTop) + 2));
     EXPECT_EQ(timeline.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(Timeline, TakesTheItemsThatOverlapTheWindowNotThoseThatTouchIt) {
+    AddBox(root, 0, 1000);
+    TVMedia* across = &AddBox(root, 999, 1001);
+    AddBox(root, 2000, 3000);
+    TVMedia* over = &AddBox(root, 0, 5000);
+    EXPECT_EQ(TVTimelineEnumHelper::Iterate(root, 1000, 2000), (std::vector{across, over}));
+}
+
+TEST_F(Timeline, DragsAnActionAlongItsItemNoFurtherThanItsNeighbours) {
+    TTestBox& box = AddBox(root, 0, 10'000);
+    AddMove(box, 1'000, 2'000, {10, 0});
+    TVAction& moving = AddMove(box, 4'000, 5'000, {20, 0});
+    timeline.SetZoomLevel(0);
+    const TRectF block = box.TimelineRect(timeline.Matrix());
+    const int y = static_cast<int>(block.Top + block.Height() * 5 / 8);
+    const int step = static_cast<int>(1'000 * timeline.PixelsPerMill());
+
+    Drag(timeline, QPoint(X(4'500), y), QPoint(X(4'500) - 5 * step, y));
+    EXPECT_EQ(moving.A, 2'000);
+    EXPECT_EQ(moving.B, 3'000);
+    Drag(timeline, QPoint(X(2'500), y), QPoint(X(2'500) + 9 * step, y));
+    EXPECT_EQ(moving.A, 9'000);
+    EXPECT_EQ(moving.B, 10'000);
 }
 
 TEST_F(Timeline, ChoosesRulerTicksThatLeaveRoomForTheirLabels) {
