@@ -67,7 +67,8 @@ void TVSurface::SetGroup(TVGroup* group) {
     CloseTextEdit();
     FGroup = group;
     Reset();
-    Broadcast(group, messageGroupChanged);
+    // Whoever listens shows the group, so there is nothing to announce of none.
+    if (group) Broadcast(group, messageGroupChanged);
 }
 
 void TVSurface::Reset() {

@@ -377,8 +377,12 @@ TEST_F(Surface, ImportsDroppedFilesInTheirOrderAtTheDropPointAndTakesOnlyFilesAn
     EXPECT_EQ(shell.Imports.size(), 3);
 }
 
-TEST_F(Surface, PaintsNothingWithoutAGroup) {
+TEST_F(Surface, PaintsNothingWithoutAGroupAndAnnouncesNone) {
+    int announced = 0;
+    const TVSubscription listener(
+        [&](const TVSender&, TVMessage message) { announced += message == messageGroupChanged; });
     surface.SetGroup(nullptr);
+    EXPECT_EQ(announced, 0);
     const TColor plain = ColorAt(surface, QPoint(5, 5));
     EXPECT_EQ(ColorAt(surface, kCentre), plain);
     EXPECT_EQ(ColorAt(surface, QPoint(kViewSize.width() - 20, kViewSize.height() - 8)), plain);
