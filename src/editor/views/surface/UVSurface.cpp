@@ -67,7 +67,8 @@ void TVSurface::SetGroup(TVGroup* group) {
     CloseTextEdit();
     FGroup = group;
     Reset();
-    Broadcast(group, messageGroupChanged);
+    // Whoever listens shows the group, so there is nothing to announce of none.
+    if (group) Broadcast(group, messageGroupChanged);
 }
 
 void TVSurface::Reset() {
@@ -145,6 +146,10 @@ void TVSurface::SetCanvasScale(float scale) {
 void TVSurface::SetCanvasScaleFit(bool fit) {
     if (!Change(FCanvasScaleFit, fit)) return;
     FCanvasScale = FitScale();
+    if (fit) {
+        HScrollbar.SetPosition(0);
+        VScrollbar.SetPosition(0);
+    }
     UpdateScrollRanges();
 }
 

@@ -31,7 +31,7 @@ public:
 
     /// Turns null, unannounced, when the group is destroyed.
     TVGroup* Group() const { return FGroup; }
-    /// A change closes a text edit, resets the view and broadcasts `messageGroupChanged`.
+    /// A change closes a text edit, resets the view and broadcasts `messageGroupChanged` when there is a new group.
     void SetGroup(TVGroup* group);
     /// Forgets the sketch and what was pressed and hovered, and takes the group's place in the frame anew.
     void Reset();

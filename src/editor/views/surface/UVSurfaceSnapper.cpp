@@ -24,6 +24,13 @@ void TVSurfaceSnapper::Init(const TVGroup& group, float scale) {
     for (const TVActionContent* item : ActiveItems(group)) {
         if (!item->Selected()) item->GetTransformedPoints(FPoints, {});
     }
+    // The earliest copy of a point stays, so that ties go the same way as before the copies were dropped.
+    std::vector<TPointF> unique;
+    for (const TPointF point : FPoints) {
+        const auto isSame = [point](TPointF kept) { return SameValue(kept.X, point.X) && SameValue(kept.Y, point.Y); };
+        if (std::ranges::none_of(unique, isSame)) unique.push_back(point);
+    }
+    FPoints = std::move(unique);
 }
 
 void TVSurfaceSnapper::CloneSelected(const TVGroup& group) {

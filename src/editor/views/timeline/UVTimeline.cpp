@@ -2,6 +2,7 @@
 
 #include <QScreen>
 
+#include "controls/cursors/UUtilsCursors.h"
 #include "editor/views/UProcessWideView.h"
 #include "editor/views/timeline/UVTimelineConsts.h"
 #include "editor/views/timeline/UVTimelinePopups.h"
@@ -231,8 +232,13 @@ bool TVTimeline::D2DMouseUp(TShiftState shift, float x, float y) {
 }
 
 bool TVTimeline::D2DMouseHover(float x, float y) {
-    TD2DControlsBox::D2DMouseHover(x, y);
-    if (FGroup) FMouse->Hover({x, y});
+    // The scroll bar and the zoom badge lie over the rows, whose items are not hovered through them.
+    if (TD2DControlsBox::D2DMouseHover(x, y) || !FGroup) {
+        FMouse->Leave();
+        setCursor(ScreenCursor(cursorDefault));
+    } else {
+        FMouse->Hover({x, y});
+    }
     return true;
 }
 

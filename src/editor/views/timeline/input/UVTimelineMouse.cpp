@@ -56,8 +56,7 @@ void TVTimelineMouse::Hover(TPointF point) {
 }
 
 void TVTimelineMouse::Leave() {
-    FHovered = {};
-    FView.update();
+    if (std::exchange(FHovered, {}).Kind != hitNone) FView.update();
 }
 
 void TVTimelineMouse::Reset() {
