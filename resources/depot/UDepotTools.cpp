@@ -86,7 +86,12 @@ TToolItem Title(const QString& name, const QString& text, const TTitleLook& look
                 item.Outline = look.Bars;
                 item.Fill = look.Fill;
                 Write(item, text, look.Text);
-                item.SetWidth(look.Width);
+                // The box grows with its text but never shrinks by itself, and the text was laid out narrower first.
+                item.SetSize({look.Width, item.MinHeight()});
+                item.CheckMinSize();
+                // Room around the words, which stay in the middle.
+                item.TextFormat().SetParagraphAlignment(TParagraphAlignment::Center);
+                item.SetHeight(item.Height() + look.Text.Size * 0.6f);
                 item.CheckMinSize();
             }};
 }
@@ -308,6 +313,7 @@ std::vector<TToolItem> Shapes() {
               {bold, TVArrow::tailSquare, 1, {foFillAndOutline, {kWhite, 1}, {.Size = 3, .Color = kInk}}, 180}),
         Line("Line red", kRedTone, 6, 300),
         Line("Underline amber", kAmberTone, 8, 360),
+        Line("Line white thin", kWhite, 3, 240),
         Circle("Circle red", 90, {foOutline, {kRedTone, 0}, {.Size = 6, .Color = kRedTone}}),
         Circle("Circle blue", 90, {foFillAndOutline, {kBlueTone, 0.2f}, {.Size = 5, .Color = kBlueTone}}),
         Circle("Circle glow amber", 70, {foFill, {kAmberTone, 0.35f}, {.Size = 0}}),
@@ -317,6 +323,7 @@ std::vector<TToolItem> Shapes() {
         Rectangle("Dark panel", {480, 270}, {foFill, {kBlack, 0.6f}, {.Size = 0}}),
         ProgressBar("Progress bar red", {1200, 12}, {kRedTone, 0.95f}, {kWhite, 0.35f}),
         ProgressBar("Progress bar slim", {640, 6}, {kWhite, 0.95f}, {kBlack, 0.4f}),
+        ProgressBar("Progress bar amber", {960, 16}, {kAmberTone, 1}, {kCharcoal, 0.6f}),
     };
 }
 
@@ -327,6 +334,7 @@ std::vector<TToolItem> Focus() {
         RectangleFocus("Focus rectangle", {480, 270}, 0.6f),
         RectangleFocus("Focus strip", {900, 90}, 0.7f),
         Spotlight("Spotlight", 140),
+        Spotlight("Spotlight wide", 240),
     };
 }
 
