@@ -1,7 +1,9 @@
-// The ready-made items of the depot, read as the media library reads them.
+// The ready-made content of the depot, read as the media library and the importer read it.
 #include <set>
 
 #include "contents/UContents.h"
+#include "contents/clips/UVAudio.h"
+#include "contents/clips/UVImage.h"
 #include "foundation/canvas/UD2DCanvas.h"
 #include "foundation/settings/UVApp.h"
 #include "model/groups/UVGroup.h"
@@ -83,4 +85,25 @@ TEST(DepotTools, OpenFitTheMovieAndPaintAtRestAndDrawingIn) {
         mediaArrow, mediaCircle,      mediaCircleFocus,    mediaRectangle, mediaRectangleFocus,
         mediaStep,  mediaProgressBar, mediaCircleSpotlight};
     EXPECT_EQ(kinds, everyKindButTheSketch);
+}
+
+TEST(DepotLibrary, HoldsPicturesAndSoundsThatOpenAsClips) {
+    RegisterContents();
+    TVGroup root;
+    QStringList pictures;
+    QStringList sounds = {VApp().DirSounds() + "Takeshot/camera.wav"};
+    for (const QString& folder : Entries(VApp().DirLibrary(), QDir::Dirs)) {
+        const QString dir = VApp().DirLibrary() + folder + '/';
+        EXPECT_TRUE(LoadJsonFile(dir + kFolderInfoFileName)["Order"].IsNumber()) << folder.toStdString();
+        for (const QString& file : Entries(dir, QDir::Files, {"*.png"})) pictures << dir + file;
+        for (const QString& file : Entries(dir, QDir::Files, {"*.wav"})) sounds << dir + file;
+    }
+    EXPECT_GE(pictures.size(), 3);
+    EXPECT_GE(sounds.size(), 4);
+    for (const QString& file : pictures) EXPECT_TRUE(root.Add<TVImage>().Load(file)) << file.toStdString();
+    for (const QString& file : sounds) {
+        TVAudio& sound = root.Add<TVAudio>();
+        EXPECT_TRUE(sound.Load(file)) << file.toStdString();
+        EXPECT_GT(sound.Duration(), 100) << file.toStdString();
+    }
 }
