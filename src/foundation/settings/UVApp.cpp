@@ -55,7 +55,11 @@ void TVApp::CreateUserLibrary() const {
     const QString folder = DirLibraryUserDefined();
     if (QFileInfo(folder).isDir()) return;
     CreateFolder(folder);
-    SaveJsonFile(folder + kFolderInfoFileName, {{"Icon", "#"}, {"Order", 99}});
+    SaveFolderInfo(folder, "#", 99);
+}
+
+void SaveFolderInfo(const QString& folder, const QString& icon, int order) {
+    SaveJsonFile(WithTrailingSlash(folder) + kFolderInfoFileName, {{"Icon", icon}, {"Order", order}});
 }
 
 QString TVApp::DirDocuments() const {

@@ -80,3 +80,7 @@ TVApp& VApp();
 
 /// The file that describes a folder of the media library.
 constexpr const char* kFolderInfoFileName = "info.qpx-folder";
+
+/// Writes the description of a library folder: the glyph of its badge and its place among its neighbours, which come
+/// in ascending order. Throws `EFileError`.
+void SaveFolderInfo(const QString& folder, const QString& icon, int order);
