@@ -1,0 +1,182 @@
+#include "recorder/window/UMainForm.h"
+
+#include <QDirIterator>
+
+#include "UTestRecorder.h"
+#include "controls/buttons/UVButton.h"
+#include "controls/buttons/UVToggleSwitch.h"
+#include "controls/values/UVLabel.h"
+#include "media/recording/UCursorTrack.h"
+#include "media/recording/URecordInfo.h"
+#include "platform/base/UFiles.h"
+#include "recorder/encoding/UVWorkerManager.h"
+#include "recorder/window/URecordingTexts.h"
+#include "recorder/window/URegionForm.h"
+#include "support/UTestDisplay.h"
+#include "support/UTestProcess.h"
+#include "support/UTestPrograms.h"
+#include "support/UTestWindow.h"
+#include "support/widgets/UTestDialogs.h"
+#include "support/widgets/UTestInput.h"
+
+namespace recorder {
+namespace {
+
+constexpr QRect kArea{200, 150, 400, 300};
+constexpr TColor kBackground = 0x30A050;
+
+void Toggle(QWidget& form, const QString& name) {
+    auto& toggle = Find<TVToggleSwitch>(form, name);
+    Click(toggle, toggle.TrackRect().center());
+}
+
+/// The first file of that name under the folder.
+QString FindFile(const QString& folder, const QString& name) {
+    QDirIterator files(folder, {name}, QDir::Files, QDirIterator::Subdirectories);
+    return files.hasNext() ? files.next() : QString();
+}
+
+class MainFormOnDisplay : public TRecorderTest {
+protected:
+    TMainForm& Show() {
+        ShowWindow(form.emplace());
+        form->RegionForm().SetCaptureBoundsRect(kArea);
+        return *form;
+    }
+
+    std::optional<TMainForm> form;
+};
+
+TEST_F(MainFormOnDisplay, RecordsTwoSessionsWithTheClickAndTheToneAndWithoutPointerOrFrame) {
+    VConfig().RecordMicrophone = true;
+    const TTestWindow background({0, 0, 1000, 800}, kBackground, Qt::BypassWindowManagerHint);
+    Show();
+    ASSERT_EQ(form->RegionForm().CaptureRect(), kArea);
+    ASSERT_TRUE(Find<TVToggleSwitch>(*form, "tsMicrophone").Checked());
+
+    XDoTool("mousemove 400 300");
+    Click(Find(*form, "btnAction"));
+    ASSERT_EQ(form->Page(), TMainPage::Recording);
+    Pass(1000);
+    XDoTool("click 1");
+    Pass(500);
+    XDoTool("key ctrl+F2");
+    ASSERT_TRUE(WaitUntil([&] { return form->Paused(); }));
+    EXPECT_EQ(form->windowTitle(), "Paused");
+    XDoTool("key ctrl+F2");
+    ASSERT_TRUE(WaitUntil([&] { return !form->Paused(); }));
+    EXPECT_EQ(form->windowTitle(), "Recording");
+    Pass(1000);
+    XDoTool("key ctrl+F1");
+    ASSERT_TRUE(WaitUntil([&] { return form->Page() == TMainPage::Finished; }));
+    EXPECT_FALSE(form->RegionForm().isVisible());
+
+    const TVSessionCollection& sessions = VWorkerManager().Sessions();
+    const TRecordInfo info = LoadRecordInfo(sessions.Filename());
+    ASSERT_EQ(info.size(), 2u);
+    EXPECT_THAT(FileNames(info[0].Files), testing::ElementsAre("desktop.cursors", "desktop.wmv"));
+    EXPECT_THAT(FileNames(info[1].Files), testing::ElementsAre("desktop-2.cursors", "desktop-2.wmv"));
+    EXPECT_GE(info[0].Duration, 1500);
+
+    // The click lies where it was made, in the area's pixels.
+    const TCursorTrack first = LoadCursorTrack(info[0].Files[0]);
+    ASSERT_EQ(first.LeftClicks.size(), 1u);
+    EXPECT_EQ(QPoint(first.LeftClicks[0].X, first.LeftClicks[0].Y), QPoint(400, 300) - kArea.topLeft());
+    EXPECT_GE(first.LeftClicks[0].Time, 900);
+    EXPECT_TRUE(LoadCursorTrack(info[1].Files[0]).LeftClicks.empty());
+
+    for (const TRecordedSession& session : info) {
+        const QString& video = session.Files[1];
+        const std::vector<QImage> frames = DecodeFrames(video);
+        ASSERT_FALSE(frames.empty());
+        const QImage& last = frames.back();
+        ASSERT_EQ(last.size(), kArea.size());
+        // Neither the pointer in the middle nor the red frame around the area is recorded.
+        for (const QPoint point : {QPoint(200, 150), QPoint(0, 0), QPoint(399, 299), QPoint(205, 155)}) {
+            EXPECT_THAT(ColorAt(last, point.x(), point.y()), ColorNear(kBackground, 24)) << point.x();
+        }
+        EXPECT_EQ(ToneOf(video), TTone::Microphone);
+    }
+    EXPECT_EQ(Find<TVLabel>(*form, "lbDuration").Caption(), DurationText(sessions.Duration(), 2));
+}
+
+TEST_F(MainFormOnDisplay, AStartThatCannotBePreparedFinishesAtOnceAndSaysWhy) {
+    VConfig().RecordDesktopFormat = "nothing";
+    Show();
+    TMessageAnswerer user;
+    Click(Find(*form, "btnAction"));
+    EXPECT_EQ(form->Page(), TMainPage::Finished);
+    ASSERT_EQ(user.Messages.size(), 1);
+    EXPECT_EQ(Find<TVLabel>(*form, "lbDuration").Caption(), "00:00:000");
+    const TRecordInfo info = LoadRecordInfo(VWorkerManager().Sessions().Filename());
+    ASSERT_EQ(info.size(), 1u);
+    EXPECT_TRUE(info[0].Files.isEmpty());
+
+    // "Delete" returns to the first page, with the capture area back in its editing look.
+    Click(Find(*form, "btnDeleteAll"));
+    EXPECT_EQ(form->Page(), TMainPage::Record);
+    EXPECT_TRUE(form->RegionForm().isVisible());
+    EXPECT_FALSE(form->RegionForm().Recording());
+    EXPECT_FALSE(QFile::exists(VWorkerManager().Sessions().Filename()));
+}
+
+TEST_F(MainFormOnDisplay, TheActionButtonNeedsASourceAndClosingWhileRecordingStops) {
+    Show();
+    auto& action = Find(*form, "btnAction");
+    Toggle(*form, "tsDesktop");
+    EXPECT_FALSE(VConfig().RecordDesktop);
+    EXPECT_FALSE(form->RegionForm().isVisible());
+    EXPECT_FALSE(action.isEnabled());
+
+    Toggle(*form, "tsComputerSound");
+    EXPECT_TRUE(action.isEnabled());
+    ASSERT_TRUE(WASLoopbackRecorder().Running());
+    Click(action);
+    ASSERT_EQ(form->Page(), TMainPage::Recording);
+    Pass(500);
+    form->close();
+    EXPECT_EQ(form->Page(), TMainPage::Finished);
+    EXPECT_TRUE(form->isVisible());
+    const TRecordInfo info = LoadRecordInfo(VWorkerManager().Sessions().Filename());
+    ASSERT_EQ(info.size(), 1u);
+    EXPECT_THAT(FileNames(info[0].Files), testing::ElementsAre("computersound.flac"));
+}
+
+TEST_F(MainFormOnDisplay, EditHandsTheRecordingToAnEditorThatStartsWhenNoneAnswers) {
+    const TProgramSpy editor(VApp().EditorFileName());
+    VConfig().RecordDesktopFormat = "nothing";
+    // No editor listens for a process of that number.
+    form.emplace(std::optional<TProcessId>(999'999'999));
+    ShowWindow(*form);
+    {
+        const TMessageAnswerer user;
+        Click(Find(*form, "btnAction"));
+    }
+    ASSERT_EQ(form->Page(), TMainPage::Finished);
+    Click(Find(*form, "btnEdit"));
+    EXPECT_EQ(editor.AwaitArguments(), QStringList{VWorkerManager().Sessions().Filename()});
+    EXPECT_TRUE(WaitUntil([&] { return !form->isVisible(); }));
+}
+
+TEST_F(MainFormOnDisplay, AKilledRecorderLeavesAVideoThatDecodes) {
+    TChildProcess recorder(BuiltProgram("Tolvik"), {});
+    QByteArray window;
+    ASSERT_TRUE(WaitUntil([&] {
+        const TToolResult found = TryTool("xdotool", {"search", "--onlyvisible", "--name", "^Record$"});
+        window = found.Output.split('\n').first();
+        return found.ExitCode == 0;
+    }));
+    // The action button fills the bottom of the window.
+    XDoTool("mousemove --window " + window + " 122 305 click 1");
+    QString file;
+    ASSERT_TRUE(WaitUntil([&] {
+        file = FindFile(VApp().DirRecordings(), "desktop.wmv");
+        return !file.isEmpty() && QFileInfo(file).size() > 32 * 1024;
+    }));
+    recorder.kill();
+    recorder.waitForFinished();
+    EXPECT_GT(DecodeFrames(file).size(), 10u);
+}
+
+}  // namespace
+}  // namespace recorder
