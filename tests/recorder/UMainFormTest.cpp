@@ -9,6 +9,7 @@
 #include "media/recording/UCursorTrack.h"
 #include "media/recording/URecordInfo.h"
 #include "platform/base/UFiles.h"
+#include "platform/desktop/UHandOff.h"
 #include "recorder/encoding/UVWorkerManager.h"
 #include "recorder/window/URecordingTexts.h"
 #include "recorder/window/URegionForm.h"
@@ -158,6 +159,27 @@ TEST_F(MainFormOnDisplay, EditHandsTheRecordingToAnEditorThatStartsWhenNoneAnswe
     EXPECT_TRUE(WaitUntil([&] { return !form->isVisible(); }));
 }
 
+TEST_F(MainFormOnDisplay, EditHandsTheRecordingToTheEditorThatStartedTheRecorder) {
+    QString received;
+    const THandOffServer editor([&received](const QString& path, const THandOffAnswer& answer) {
+        received = path;
+        answer(true);
+    });
+    const TProgramSpy anotherEditor(VApp().EditorFileName());
+    VConfig().RecordDesktopFormat = "nothing";
+    form.emplace(QCoreApplication::applicationPid());
+    ShowWindow(*form);
+    {
+        const TMessageAnswerer user;
+        Click(Find(*form, "btnAction"));
+    }
+    Click(Find(*form, "btnEdit"));
+    ASSERT_TRUE(WaitUntil([&] { return !form->isVisible(); }));
+    EXPECT_EQ(received, VWorkerManager().Sessions().Filename());
+    FlushEvents();
+    EXPECT_FALSE(QFile::exists(VApp().EditorFileName() + ".arguments"));
+}
+
 TEST_F(MainFormOnDisplay, AKilledRecorderLeavesAVideoThatDecodes) {
     TChildProcess recorder(BuiltProgram("Tolvik"), {});
     QByteArray window;
@@ -176,6 +198,27 @@ TEST_F(MainFormOnDisplay, AKilledRecorderLeavesAVideoThatDecodes) {
     recorder.kill();
     recorder.waitForFinished();
     EXPECT_GT(DecodeFrames(file).size(), 10u);
+}
+
+class MainFormOnDisplayAtScale2 : public MainFormOnDisplay {};
+
+TEST_F(MainFormOnDisplayAtScale2, RecordsTheAreaInTheScreensOwnPixels) {
+    const TTestWindow background({0, 0, 800, 500}, kBackground, Qt::BypassWindowManagerHint);
+    Show();
+    ASSERT_EQ(form->RegionForm().CaptureDeviceRect(), QRect(kArea.topLeft() * 2, kArea.size() * 2));
+    Click(Find(*form, "btnAction"));
+    Pass(700);
+    Click(Find(*form, "btnAction"));
+    ASSERT_EQ(form->Page(), TMainPage::Finished);
+
+    const TRecordInfo info = LoadRecordInfo(VWorkerManager().Sessions().Filename());
+    ASSERT_EQ(info.size(), 1u);
+    const std::vector<QImage> frames = DecodeFrames(info[0].Files.last());
+    ASSERT_FALSE(frames.empty());
+    ASSERT_EQ(frames.back().size(), kArea.size() * 2);
+    for (const QPoint point : {QPoint(0, 0), QPoint(799, 0), QPoint(0, 599), QPoint(799, 599)}) {
+        EXPECT_THAT(ColorAt(frames.back(), point.x(), point.y()), ColorNear(kBackground, 24)) << point.x();
+    }
 }
 
 }  // namespace
