@@ -18,6 +18,7 @@ namespace {
 constexpr int kFrameWidth = 230;
 constexpr int kRowHeight = 30;
 constexpr int kCaptionWidth = 80;
+constexpr int kVolumeHeight = 40;
 constexpr int kPadding = 10;
 constexpr int kFormOutline = 4;
 constexpr TColor kValueColor = 0xC08000;
@@ -81,7 +82,10 @@ TVComboBox& TPropRecFrame::AddCombo(const QString& name, const QString& caption,
 }
 
 TVTrackBar& TPropRecFrame::AddVolume(TWASAudioRecorder& capture) {
-    auto& volume = *new TVTrackBar(&AddRow("Volume"), "trkVolume");
+    // The bar shows its own caption and value above the track.
+    auto& volume = *new TVTrackBar(this, "trkVolume");
+    volume.SetAutoSize(false);
+    volume.SetCaption("Volume");
     volume.SetMin(0);
     volume.SetMax(100);
     volume.SetUnitType("%");
@@ -89,7 +93,8 @@ TVTrackBar& TPropRecFrame::AddVolume(TWASAudioRecorder& capture) {
     volume.OnChange = [this, &volume, &capture] {
         if (!FLoading) capture.SetVolume(volume.Position() / 100.0f);
     };
-    Dock(volume, TAlign::Client);
+    volume.resize(kFrameWidth, kVolumeHeight);
+    Dock(volume, TAlign::Top, {0, 4, 0, 0});
     return volume;
 }
 
