@@ -6,6 +6,7 @@
 #include "UTestRecorder.h"
 #include "recorder/capture/URecWebcam.h"
 #include "support/UTestDisplay.h"
+#include "support/UTestWindow.h"
 
 namespace recorder {
 namespace {
@@ -87,6 +88,36 @@ TEST_F(WorkerManagerOnDisplay, AStillScreenGivesPictureAndSoundOfOneLengthWithou
     EXPECT_NEAR(pictureSeconds, kSeconds, 0.5);
     EXPECT_NEAR(soundSeconds, pictureSeconds, 0.3);
     EXPECT_EQ(ToneOf(file), TTone::Microphone);
+}
+
+TEST_F(WorkerManagerOnDisplay, AFlashAndABeepStayTogether) {
+    sound.StopTones();
+    OpenSounds();
+    const TTestWindow dark({0, 0, 320, 240}, kBlack, Qt::BypassWindowManagerHint);
+    TVConfig& config = VConfig();
+    config.RecordMicrophone = true;
+    config.RecordDesktopCursors = false;
+    TVWorkerManager& manager = VWorkerManager();
+    manager.SetRect({0, 0, 320, 240});
+    ASSERT_TRUE(manager.Initialize() && manager.Start()) << manager.LastError();
+    Pass(2500);
+    const TTestWindow flash({0, 0, 320, 240}, kWhite, Qt::BypassWindowManagerHint);
+    sound.PlayIntoMicrophone(kMicrophoneHz);
+    Pass(1000);
+    ASSERT_TRUE(manager.Stop()) << manager.LastError();
+
+    const QString file = manager.Sessions().Items().Last()->Files.value(0);
+    const std::vector<QImage> frames = DecodeFrames(file);
+    const auto lit =
+        std::ranges::find_if(frames, [](const QImage& frame) { return qGray(frame.pixel(160, 120)) > 128; });
+    ASSERT_NE(lit, frames.end());
+    const std::vector<float> samples = DecodeSound(file);
+    const auto loud = std::ranges::find_if(samples, [](float sample) { return std::abs(sample) > 0.1f; });
+    ASSERT_NE(loud, samples.end());
+    const double flashMs = 1000.0 * (lit - frames.begin()) / config.RecordDesktopFrameRate;
+    const double beepMs = 1000.0 * (loud - samples.begin()) / kTestSampleRate;
+    EXPECT_GT(flashMs, 2000);
+    EXPECT_NEAR(beepMs, flashMs, 100);
 }
 
 }  // namespace
