@@ -54,7 +54,10 @@ public:
     void ActionDeleteAll();
 
 private:
-    // Building the window.
+    static constexpr int kCountdownSeconds = 3;
+    static constexpr TColor kDimmedColor = 0xD2D2D2;
+
+    // Building the window, in UMainFormPages.cpp.
     void AddMainNotebook();
     void AddSourcesPage(TVNotebookPage& page);
     void AddOptionsPage(TVNotebookPage& page);
