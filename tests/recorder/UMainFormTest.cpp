@@ -14,6 +14,7 @@
 #include "recorder/window/URecordingTexts.h"
 #include "recorder/window/URegionForm.h"
 #include "support/UTestDisplay.h"
+#include "support/UTestFullDisk.h"
 #include "support/UTestProcess.h"
 #include "support/UTestPrograms.h"
 #include "support/UTestWindow.h"
@@ -119,6 +120,27 @@ TEST_F(MainFormOnDisplay, AStartThatCannotBePreparedFinishesAtOnceAndSaysWhy) {
     EXPECT_TRUE(form->RegionForm().isVisible());
     EXPECT_FALSE(form->RegionForm().Recording());
     EXPECT_FALSE(QFile::exists(VWorkerManager().Sessions().Filename()));
+}
+
+TEST_F(MainFormOnDisplay, AFullDiskShowsItsErrorPausesAndKeepsWhatWasRecorded) {
+    Show();
+    const TMessageAnswerer user;
+    {
+        const TFullDisk disk(8 * 1024);
+        Click(Find(*form, "btnAction"));
+        ASSERT_EQ(form->Page(), TMainPage::Recording);
+        ASSERT_TRUE(WaitUntil([&] { return !user.Messages.isEmpty(); }));
+    }
+    EXPECT_TRUE(form->Paused());
+    EXPECT_EQ(form->windowTitle(), "Paused");
+    Click(Find(*form, "btnAction"));
+    ASSERT_EQ(form->Page(), TMainPage::Finished);
+    ASSERT_EQ(user.Messages.size(), 1);
+    EXPECT_THAT(user.Messages[0].toStdString(), testing::HasSubstr("desktop.wmv"));
+
+    const TRecordInfo info = LoadRecordInfo(VWorkerManager().Sessions().Filename());
+    ASSERT_EQ(info.size(), 1u);
+    EXPECT_TRUE(FileNames(info[0].Files).contains("desktop.wmv"));
 }
 
 TEST_F(MainFormOnDisplay, TheActionButtonNeedsASourceAndClosingWhileRecordingStops) {
