@@ -2,9 +2,12 @@
 
 #include <QDirIterator>
 
+#include "UTestCamera.h"
 #include "UTestRecorder.h"
 #include "controls/buttons/UVButton.h"
 #include "controls/buttons/UVToggleSwitch.h"
+#include "controls/combo/UVComboBox.h"
+#include "controls/popups/UVForm.h"
 #include "controls/values/UVLabel.h"
 #include "media/recording/UCursorTrack.h"
 #include "media/recording/URecordInfo.h"
@@ -13,6 +16,7 @@
 #include "recorder/encoding/UVWorkerManager.h"
 #include "recorder/window/URecordingTexts.h"
 #include "recorder/window/URegionForm.h"
+#include "recorder/window/UVViewBox.h"
 #include "support/UTestDisplay.h"
 #include "support/UTestFullDisk.h"
 #include "support/UTestProcess.h"
@@ -200,6 +204,69 @@ TEST_F(MainFormOnDisplay, EditHandsTheRecordingToTheEditorThatStartedTheRecorder
     EXPECT_EQ(received, VWorkerManager().Sessions().Filename());
     FlushEvents();
     EXPECT_FALSE(QFile::exists(VApp().EditorFileName() + ".arguments"));
+}
+
+TEST_F(MainFormOnDisplay, CountsDownThreeTwoOneBeforeRecording) {
+    VConfig().DisplayCountdown = true;
+    Show();
+    Click(Find(*form, "btnAction"));
+    EXPECT_EQ(form->windowTitle(), "Prepare");
+    EXPECT_FALSE(Find(*form, "btnAction").isVisible());
+    std::vector<int> lit;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (int number = 3; number >= 1; --number) {
+            const auto& label = Find<TVLabel>(*form, QString("lbCounter%1").arg(number));
+            if (label.Font().Color == kRed && (lit.empty() || lit.back() != number)) lit.push_back(number);
+        }
+        return form->Page() == TMainPage::Recording;
+    }));
+    EXPECT_THAT(lit, testing::ElementsAre(3, 2, 1));
+    EXPECT_EQ(form->windowTitle(), "Recording");
+    Click(Find(*form, "btnAction"));
+    EXPECT_EQ(form->Page(), TMainPage::Finished);
+}
+
+TEST_F(MainFormOnDisplay, ThePreviewShowsTheCameraAtItsHeightAndTheMicrophoneWhileItRuns) {
+    const TTestCamera camera;
+    VConfig().RecordWebcam = true;
+    VConfig().RecordMicrophone = true;
+    Show();
+    const auto& preview = Find<TVViewBox>(*form, "ViewBox");
+    ASSERT_TRUE(WaitUntil([&] { return !preview.WebcamPicture().isNull(); }));
+    ASSERT_TRUE(WaitUntil([&] { return preview.MicrophoneGraph().Levels.back() > 0.2f; }));
+    QImage shown = Find<TVViewBox>(*form, "ViewBox").grab().toImage();
+    const int middle = shown.height() / 2;
+    // The picture fills the height, centred, with white at the sides.
+    EXPECT_THAT(ColorAt(shown, shown.width() / 2, middle / 2), ColorNear(0xFF0000, 40));
+    EXPECT_EQ(ColorAt(shown, 2, middle / 2), kWhite);
+    EXPECT_THAT(ColorAt(shown, shown.width() - 2, shown.height() - 2), testing::Not(kWhite));
+
+    Toggle(*form, "tsMicrophone");
+    EXPECT_FALSE(WASMicrophoneRecorder().Running());
+    FlushEvents();
+    shown = Find<TVViewBox>(*form, "ViewBox").grab().toImage();
+    EXPECT_EQ(ColorAt(shown, shown.width() - 2, shown.height() - 2), kWhite);
+    Toggle(*form, "tsMicrophone");
+    EXPECT_TRUE(WASMicrophoneRecorder().Running());
+    EXPECT_EQ(preview.MicrophoneGraph().Levels.front(), 0);
+}
+
+TEST_F(MainFormOnDisplay, TheDesktopOptionsActOnTheSettings) {
+    Show();
+    Click(Find(*form, "btnRecordDesktopPropDropDown"));
+    TVForm* options = FindWindow<TVForm>();
+    ASSERT_TRUE(options);
+    auto& cursors = Find<TVComboBox>(*options, "cbCursors");
+    EXPECT_EQ(cursors.Selected(), "Yes");
+    cursors.SetItemIndex(1);
+    EXPECT_FALSE(VConfig().RecordDesktopCursors);
+    auto& format = Find<TVComboBox>(*options, "cbFormat");
+    EXPECT_EQ(format.Selected(), "WMV");
+    auto& rate = Find<TVLabel>(*options, "lbFrameRate");
+    EXPECT_EQ(rate.Caption(), "30");
+    rate.SetCaption("12");
+    rate.OnEdit();
+    EXPECT_EQ(VConfig().RecordDesktopFrameRate, 12);
 }
 
 TEST_F(MainFormOnDisplay, AKilledRecorderLeavesAVideoThatDecodes) {
