@@ -269,16 +269,41 @@ TEST_F(MainFormOnDisplay, TheDesktopOptionsActOnTheSettings) {
     EXPECT_EQ(VConfig().RecordDesktopFrameRate, 12);
 }
 
-TEST_F(MainFormOnDisplay, AKilledRecorderLeavesAVideoThatDecodes) {
-    TChildProcess recorder(BuiltProgram("Tolvik"), {});
+/// The recorder's window once it shows with that title.
+QByteArray AwaitWindow(const QString& title) {
     QByteArray window;
-    ASSERT_TRUE(WaitUntil([&] {
-        const TToolResult found = TryTool("xdotool", {"search", "--onlyvisible", "--name", "^Record$"});
+    EXPECT_TRUE(WaitUntil([&] {
+        const TToolResult found = TryTool("xdotool", {"search", "--onlyvisible", "--name", '^' + title + '$'});
         window = found.Output.split('\n').first();
         return found.ExitCode == 0;
     }));
-    // The action button fills the bottom of the window.
-    XDoTool("mousemove --window " + window + " 122 305 click 1");
+    return window;
+}
+
+// Where the buttons lie in the recorder's window: the action button fills its bottom, "Edit" heads its last page.
+constexpr const char* kActionButton = " 122 305 click 1";
+constexpr const char* kEditButton = " 122 26 click 1";
+
+TEST_F(MainFormOnDisplay, TheProgramHandsItsRecordingToTheEditorThatStartedItAndEnds) {
+    QString received;
+    const THandOffServer editor([&received](const QString& path, const THandOffAnswer& answer) {
+        received = path;
+        answer(true);
+    });
+    TChildProcess recorder(BuiltProgram("Tolvik"), {QString::number(QCoreApplication::applicationPid())});
+    XDoTool("mousemove --window " + AwaitWindow("Record") + kActionButton);
+    XDoTool("mousemove --window " + AwaitWindow("Recording") + kActionButton);
+    XDoTool("mousemove --window " + AwaitWindow("Finished") + kEditButton);
+    ASSERT_TRUE(WaitUntil([&] { return !received.isEmpty(); }));
+    EXPECT_TRUE(recorder.waitForFinished());
+    const TRecordInfo info = LoadRecordInfo(received);
+    ASSERT_EQ(info.size(), 1u);
+    EXPECT_THAT(FileNames(info[0].Files), testing::Contains("desktop.wmv"));
+}
+
+TEST_F(MainFormOnDisplay, AKilledRecorderLeavesAVideoThatDecodes) {
+    TChildProcess recorder(BuiltProgram("Tolvik"), {});
+    XDoTool("mousemove --window " + AwaitWindow("Record") + kActionButton);
     QString file;
     ASSERT_TRUE(WaitUntil([&] {
         file = FindFile(VApp().DirRecordings(), "desktop.wmv");
