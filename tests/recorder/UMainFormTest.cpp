@@ -13,6 +13,7 @@
 #include "media/recording/URecordInfo.h"
 #include "platform/base/UFiles.h"
 #include "platform/desktop/UHandOff.h"
+#include "recorder/capture/URecWebcam.h"
 #include "recorder/encoding/UVWorkerManager.h"
 #include "recorder/window/URecordingTexts.h"
 #include "recorder/window/URegionForm.h"
@@ -249,6 +250,31 @@ TEST_F(MainFormOnDisplay, ThePreviewShowsTheCameraAtItsHeightAndTheMicrophoneWhi
     Toggle(*form, "tsMicrophone");
     EXPECT_TRUE(WASMicrophoneRecorder().Running());
     EXPECT_EQ(preview.MicrophoneGraph().Levels.front(), 0);
+}
+
+TEST_F(MainFormOnDisplay, TheWebcamRowIsBusyWhileTheCameraOpensAndRecordFollowsTheSwitchesAfterAFailure) {
+    for (const QByteArray& graph : {QByteArray(), QByteArray("no such source")}) {
+        const std::optional<TTestCamera> camera =
+            graph.isEmpty() ? std::make_optional<TTestCamera>() : std::make_optional<TTestCamera>(graph);
+        VConfig().RecordDesktop = false;
+        Show();
+        auto& action = Find(*form, "btnAction");
+        ASSERT_FALSE(action.isEnabled());
+        // As a press on the switch does, without an event loop in which the camera could finish opening.
+        auto& webcam = Find<TVToggleSwitch>(*form, "tsWebcam");
+        webcam.SetChecked(true);
+        webcam.OnClick();
+        EXPECT_TRUE(Find(*form, "pageWebcamBusy").isVisible());
+        EXPECT_FALSE(action.isEnabled());
+        KeepShot("recorder webcam busy", form->grab().toImage());
+        ASSERT_TRUE(WaitUntil([] { return !RecWebcam().IsWorking(); }));
+        EXPECT_TRUE(Find(*form, "pageWebcamSwitch").isVisible());
+        EXPECT_EQ(RecWebcam().Active(), graph.isEmpty());
+        EXPECT_TRUE(action.isEnabled());
+        Toggle(*form, "tsWebcam");
+        ASSERT_TRUE(WaitUntil([] { return !RecWebcam().IsWorking(); }));
+        form.reset();
+    }
 }
 
 TEST_F(MainFormOnDisplay, TheDesktopOptionsActOnTheSettings) {
