@@ -207,6 +207,17 @@ TEST_F(MainFormOnDisplay, EditHandsTheRecordingToTheEditorThatStartedTheRecorder
     EXPECT_FALSE(QFile::exists(VApp().EditorFileName() + ".arguments"));
 }
 
+TEST_F(MainFormOnDisplay, StopsByItsHotKeyFromMinimisedAndComesBack) {
+    VConfig().MinimizeOnRecord = true;
+    Show();
+    Click(Find(*form, "btnAction"));
+    ASSERT_TRUE(WaitUntil([&] { return form->isMinimized(); }));
+    Pass(500);
+    XDoTool("key ctrl+F1");
+    ASSERT_TRUE(WaitUntil([&] { return form->Page() == TMainPage::Finished; }));
+    EXPECT_TRUE(WaitUntil([&] { return !form->isMinimized(); }));
+}
+
 TEST_F(MainFormOnDisplay, CountsDownThreeTwoOneBeforeRecording) {
     VConfig().DisplayCountdown = true;
     Show();
