@@ -1,0 +1,89 @@
+// The frame laid over the desktop that chooses the part of the screen to record.
+#pragma once
+
+#include <QRect>
+
+#include "controls/base/UControl.h"
+#include "platform/desktop/UDesktopWindows.h"
+
+class TVButton;
+class TVFormButton;
+class TVLabel;
+
+namespace recorder {
+
+/// A red border three pixels wide around the capture rectangle, with a tool panel at its top-left corner and grips at
+/// three corners. Everything else lets the desktop show through and the pointer pass. While recording only the border
+/// stays, and nothing moves or resizes it.
+class TRegionForm : public TControl {
+public:
+    static constexpr int kBorder = 3;
+    static constexpr int kGrip = 15;
+    /// The default capture area.
+    static constexpr QSize kDefaultCaptureSize{854, 480};
+
+    TRegionForm();
+
+    /// Inside the border, in Qt's coordinates.
+    QRect CaptureRect() const { return geometry().marginsRemoved(Border()); }
+    /// The same in the screen's own pixels, as the recording takes it.
+    QRect CaptureDeviceRect() const;
+
+    /// Keeps the left and top.
+    QRect SetCaptureSize(int width, int height);
+    /// Applies the window's size rules and returns the capture rectangle that results.
+    QRect SetCaptureBoundsRect(const QRect& rect);
+
+    bool Recording() const { return FRecording; }
+    /// Hides the panel and the grips while recording.
+    void SetRecording(bool recording);
+
+    bool Locked() const { return FLocked; }
+    void SetLocked(bool locked);
+
+    /// Fills the work area of the monitor under the panel; when it fills that already, the whole monitor. Locked, the
+    /// area keeps its size and moves to the screen's origin.
+    void FullScreen();
+    /// Unlocked, the area takes the window's bounds, and the window grows by a pixel where the area must be even.
+    /// Locked, the window is fitted to the area.
+    void FitToWindow(TWindowId window);
+
+    /// Rounds each up to the next even number. True when nothing changed.
+    static bool AdjustSize(int& width, int& height);
+
+    /// The part of a press on the frame that moves or resizes it, as `Qt::Edges`; empty for a move.
+    /// Nothing while recording or locked.
+    std::optional<Qt::Edges> HitTest(QPoint point) const;
+
+    /// Only the frame, the panel and the grips take the pointer.
+    QRegion FrameRegion() const;
+
+    TVButton& LockButton() const { return *btnLock; }
+    TVFormButton& SizeButton() const { return *fbtnSize; }
+    TVFormButton& WindowsButton() const { return *btnWindows; }
+    TVButton& FullScreenButton() const { return *btnFullScreen; }
+
+private:
+    static QMargins Border() { return {kBorder, kBorder, kBorder, kBorder}; }
+    QSize MinimumSize() const;
+    void AddPanel();
+    void MoveWindowToArea(const TDesktopWindows& windows, TWindowId window) const;
+    void UpdateRegion();
+    void UpdateSizeCaption();
+    void UpdateLockCaption();
+    void StartMove();
+
+    void MouseDown(const QMouseEvent& event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    bool FRecording = false;
+    bool FLocked = false;
+    TControl* Panel = nullptr;
+    TVLabel* lbMove = nullptr;
+    TVButton* btnLock = nullptr;
+    TVFormButton* fbtnSize = nullptr;
+    TVFormButton* btnWindows = nullptr;
+    TVButton* btnFullScreen = nullptr;
+};
+
+}  // namespace recorder

@@ -1,0 +1,124 @@
+#include "recorder/encoding/UVWorkerManager.h"
+
+#include <map>
+
+#include "UTestCamera.h"
+#include "UTestRecorder.h"
+#include "recorder/capture/URecWebcam.h"
+#include "support/UTestDisplay.h"
+#include "support/UTestWindow.h"
+
+namespace recorder {
+namespace {
+
+class WorkerManagerOnDisplay : public TRecorderTest {
+protected:
+    /// One session of the sources that are switched on. The files it wrote, by name, with the tone each carries.
+    std::map<QString, TTone> Record(bool desktop, bool webcam, bool microphone, bool computerSound) {
+        TVConfig& config = VConfig();
+        config.RecordDesktop = desktop;
+        config.RecordWebcam = webcam;
+        config.RecordMicrophone = microphone;
+        config.RecordComputerSound = computerSound;
+        TVWorkerManager& manager = VWorkerManager();
+        manager.SetRect({100, 100, 320, 240});
+        EXPECT_TRUE(manager.Initialize() && manager.Start()) << manager.LastError();
+        Pass(1500);
+        EXPECT_TRUE(manager.Stop()) << manager.LastError();
+
+        std::map<QString, TTone> files;
+        for (const QString& file : manager.Sessions().Items().Last()->Files) {
+            files.emplace(QFileInfo(file).fileName(), ToneOf(file));
+        }
+        return files;
+    }
+};
+
+TEST_F(WorkerManagerOnDisplay, EachSoundGoesIntoOneFileByTheTable) {
+    const TTestCamera camera;
+    OpenSounds();
+    RecWebcam().SetDevice(TTestCamera::kName);
+    RecWebcam().Open();
+    ASSERT_TRUE(WaitUntil([] { return RecWebcam().Active(); })) << RecWebcam().Grabber().LastError();
+    VConfig().RecordDesktopCursors = false;
+
+    using enum TTone;
+    const struct {
+        bool desktop, webcam, microphone, computerSound;
+        std::map<QString, TTone> files;
+    } cases[] = {
+        {true, false, true, true, {{"desktop.wmv", ComputerSound}, {"microphone.flac", Microphone}}},
+        {true, true, true, true, {{"desktop-2.wmv", ComputerSound}, {"webcam-2.wmv", Microphone}}},
+        {true, false, true, false, {{"desktop-3.wmv", Microphone}}},
+        {true, true, true, false, {{"desktop-4.wmv", None}, {"webcam-4.wmv", Microphone}}},
+        {true, false, false, true, {{"desktop-5.wmv", ComputerSound}}},
+        {false, true, true, true, {{"webcam-6.wmv", Microphone}, {"computersound-6.flac", ComputerSound}}},
+        {false, false, true, true, {{"microphone-7.flac", Microphone}, {"computersound-7.flac", ComputerSound}}},
+    };
+    for (const auto& [desktop, webcam, microphone, computerSound, files] : cases) {
+        EXPECT_EQ(Record(desktop, webcam, microphone, computerSound), files) << files.begin()->first;
+        // The manager stops the previews with every session; the main window starts them again.
+        OpenSounds();
+        RecWebcam().Start();
+    }
+
+    // A camera that is switched on but not open leaves the microphone a file of its own.
+    RecWebcam().Close();
+    ASSERT_TRUE(WaitUntil([] { return !RecWebcam().IsWorking(); }));
+    EXPECT_EQ(Record(true, true, true, false),
+              (std::map<QString, TTone>{{"desktop-8.wmv", None}, {"microphone-8.flac", Microphone}}));
+}
+
+TEST_F(WorkerManagerOnDisplay, AStillScreenGivesPictureAndSoundOfOneLengthWithoutGaps) {
+    constexpr int kSeconds = 6;
+    OpenSounds();
+    TVConfig& config = VConfig();
+    config.RecordMicrophone = true;
+    config.RecordDesktopCursors = false;
+    TVWorkerManager& manager = VWorkerManager();
+    manager.SetRect({0, 0, 320, 240});
+    ASSERT_TRUE(manager.Initialize() && manager.Start()) << manager.LastError();
+    Pass(kSeconds * 1000);
+    ASSERT_TRUE(manager.Stop()) << manager.LastError();
+
+    const QString file = manager.Sessions().Items().Last()->Files.value(0);
+    ASSERT_EQ(QFileInfo(file).fileName(), "desktop.wmv");
+    const double pictureSeconds = DecodeFrames(file).size() / double(config.RecordDesktopFrameRate);
+    const double soundSeconds = DecodeSound(file).size() / double(kTestSampleRate);
+    EXPECT_NEAR(pictureSeconds, kSeconds, 0.5);
+    EXPECT_NEAR(soundSeconds, pictureSeconds, 0.3);
+    EXPECT_EQ(ToneOf(file), TTone::Microphone);
+}
+
+TEST_F(WorkerManagerOnDisplay, AFlashAndABeepStayTogether) {
+    sound.StopTones();
+    OpenSounds();
+    const TTestWindow dark({0, 0, 320, 240}, kBlack, Qt::BypassWindowManagerHint);
+    TVConfig& config = VConfig();
+    config.RecordMicrophone = true;
+    config.RecordDesktopCursors = false;
+    TVWorkerManager& manager = VWorkerManager();
+    manager.SetRect({0, 0, 320, 240});
+    ASSERT_TRUE(manager.Initialize() && manager.Start()) << manager.LastError();
+    Pass(2500);
+    const TTestWindow flash({0, 0, 320, 240}, kWhite, Qt::BypassWindowManagerHint);
+    sound.PlayIntoMicrophone(kMicrophoneHz);
+    Pass(1000);
+    ASSERT_TRUE(manager.Stop()) << manager.LastError();
+
+    const QString file = manager.Sessions().Items().Last()->Files.value(0);
+    const std::vector<QImage> frames = DecodeFrames(file);
+    const auto lit =
+        std::ranges::find_if(frames, [](const QImage& frame) { return qGray(frame.pixel(160, 120)) > 128; });
+    ASSERT_NE(lit, frames.end());
+    const std::vector<float> samples = DecodeSound(file);
+    const auto loud = std::ranges::find_if(samples, [](float sample) { return std::abs(sample) > 0.1f; });
+    ASSERT_NE(loud, samples.end());
+    const double flashMs = 1000.0 * (lit - frames.begin()) / config.RecordDesktopFrameRate;
+    const double beepMs = 1000.0 * (loud - samples.begin()) / kTestSampleRate;
+    EXPECT_GT(flashMs, 2000);
+    EXPECT_NEAR(beepMs, flashMs, 100);
+}
+
+}  // namespace
+}  // namespace recorder
