@@ -100,6 +100,19 @@ TEST_F(PopupTimelineOnDisplay, CanvasSelectsAllAndCloses) {
     EXPECT_EQ(root.Selection().Medias().size(), 2);
 }
 
+TEST_F(PopupTimelineOnDisplay, CanvasUndoesAndTellsThePanels) {
+    AddItem();
+    EditUnstored();
+    int updates = 0;
+    const TVSubscription listener([&updates](const TVSender&, TVMessage message) {
+        if (message == messageUpdateProperties) ++updates;
+    });
+    Choose(Open(TVTimelinePopup::Canvas, "lsbMenu"), "Undo");
+    EXPECT_FALSE(OpenFormWith("lsbMenu"));
+    EXPECT_EQ(root.Children()[0]->Title(), "Box");
+    EXPECT_GE(updates, 1);
+}
+
 TEST_F(PopupTimelineOnDisplay, MediaLockAndVisibilityAreOneUndoStepEach) {
     TTestBox& box = AddItem();
     box.SetSelected(true);
