@@ -254,6 +254,23 @@ TEST_F(PopupTimelineTransitionOnDisplay, EachControlOfTheStyleFramesIsOneUndoSte
     }
 }
 
+TEST_F(PopupTimelineTransitionOnDisplay, ClosingTheSettingsGivesThemToTheOppositeWhenItFollows) {
+    editor::VConfig().TransitionOpposite = true;
+    In().SetStyleIndex(styleMove);
+    Out().SetStyleIndex(styleMove);
+    TVForm& popup = OpenTransition();
+    TVForm& form = OpenProperties(popup, "TransitionStyleMoveFrame");
+    Click(Find(form, "btUp"));
+    EXPECT_EQ(dynamic_cast<TMove&>(Out().Style()).Direction, travelDown) << "not before the settings close";
+
+    EditUnstored();
+    const int steps = VHistory().Count();
+    form.ForceClose();
+    EXPECT_EQ(dynamic_cast<TMove&>(Out().Style()).Direction, travelUp);
+    EXPECT_EQ(VHistory().Count(), steps + 1);
+    EXPECT_TRUE(OpenFormWith("lsbNames")) << "the pop-up stays";
+}
+
 TEST_F(PopupTimelineTransitionOnDisplay, ResetRestoresTheDefaultsAndTheControls) {
     In().SetStyleIndex(styleScale);
     auto& scale = dynamic_cast<TScale&>(In().Style());
