@@ -55,4 +55,19 @@ TEST_F(PopupPartsOnDisplay, EaseChooserSelectsTheCurrentEaseWithoutReportingIt) 
     EXPECT_FALSE(popup.Active()) << "a choice closes the chooser";
 }
 
+TEST_F(PopupPartsOnDisplay, APopupOpensOnceUntilItsFormCloses) {
+    int fills = 0;
+    TVFormPopup popup([&fills](TVForm&) { ++fills; });
+    const QRect anchor(window.mapToGlobal(QPoint(50, 50)), QSize(1, 1));
+    popup.Popup(anchor);
+    popup.Popup(anchor);
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(OpenForms(), 1);
+
+    FindWindow<TVForm>()->ForceClose();
+    EXPECT_FALSE(popup.Active());
+    popup.Popup(anchor);
+    EXPECT_EQ(fills, 2);
+}
+
 }  // namespace
