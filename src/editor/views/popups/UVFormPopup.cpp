@@ -10,5 +10,7 @@ void TVFormPopup::Popup() {
 }
 
 void TVFormPopup::Popup(const QRect& anchor) {
+    // A second click on a badge whose pop-up is open comes before the pop-up has taken the mouse.
+    if (Active()) return;
     FForm = TVForm::Execute(*this, anchor, FormColor, FormPlace, FormPosition, OnDropDown, OnClose);
 }

@@ -16,7 +16,7 @@ public:
 
     /// At the mouse pointer.
     void Popup();
-    /// Beside `anchor`, which is in screen coordinates.
+    /// Beside `anchor`, which is in screen coordinates. Nothing while its form is open.
     void Popup(const QRect& anchor);
     bool Active() const { return FForm && !FForm->IsClosed(); }
 

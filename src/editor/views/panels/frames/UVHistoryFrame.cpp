@@ -11,6 +11,11 @@ namespace {
 
 constexpr QSize kSize(237, 71);
 constexpr int kButtonWidth = 35;
+// Puts the track bar, 144 by 39, at (47, 12) between the buttons.
+constexpr QMargins kTrackbarMargins(12, 12, 11, 20);
+constexpr int kButtonHoverContrast = 5;
+constexpr TColor kButtonHoverFontColor = 0xFFCB5E;
+constexpr TColor kButtonDownColor = 0x0080FF;
 // More ticks than these would merge.
 constexpr int kMostSnaps = 20;
 
@@ -29,7 +34,7 @@ TVHistoryFrame::TVHistoryFrame(TVForm& form)
       btRedo(AddStepButton("btRedo", kGlyphRedo, "Redo", 1)) {
     Trackbar->SetCaption("Time machine");
     Trackbar->SetAutoSize(false);
-    Dock(*Trackbar, TAlign::Client, {10, 13, 10, 0});
+    Dock(*Trackbar, TAlign::Client, kTrackbarMargins);
     UpdateTrackbar();
     Trackbar->OnChange = [this] {
         VHistory().SetItemIndex(VHistory().Count() + Trackbar->Position() - 1);
@@ -42,7 +47,9 @@ TVButton* TVHistoryFrame::AddStepButton(const QString& name, const QString& glyp
     button->SetFont(TControlFont::Icons(21));
     button->SetCaption(glyph);
     button->SetHint(hint);
-    button->SetHoverFontColor(0xFFCB5E);
+    button->SetHoverContrast(kButtonHoverContrast);
+    button->SetHoverFontColor(kButtonHoverFontColor);
+    button->SetDownColor(kButtonDownColor);
     button->resize(kButtonWidth, 0);
     button->OnClick = [this, step] { Trackbar->SetPosition(Trackbar->Position() + step); };
     Dock(*button, step < 0 ? TAlign::Left : TAlign::Right);

@@ -3,6 +3,7 @@
 #include "controls/buttons/UVButton.h"
 #include "controls/buttons/UVFormButton.h"
 #include "controls/lists/UVListBox.h"
+#include "editor/views/panels/frames/UTransitionFrames.h"
 #include "editor/views/popups/UVConfirmation.h"
 #include "editor/views/timeline/UVTimeline.h"
 #include "foundation/settings/UVConfig.h"
@@ -56,6 +57,7 @@ void TPopupTimelineTransition::AddApplyToAll() {
 void TPopupTimelineTransition::AddProperties() {
     TVFormButton& btnProperties = AddDropDown("btnProperties", kGlyphProperties, "Properties", placeRight);
     btnProperties.setEnabled(FTransition.Style().HasProperties());
+    btnProperties.OnDropDown = [this](TVForm& dropDown) { ShowProperties(FTransition.Style(), dropDown); };
     btnProperties.OnClose = [this](QWidget&) {
         UpdateOpposite([this](TVTransition& opposite) { opposite.Style().Assign(FTransition.Style()); });
     };

@@ -57,6 +57,13 @@ TPopupTimelineZoom::TPopupTimelineZoom(TVForm& form, TVTimeline& timeline) : TPo
 TPopupTimelineCanvas::TPopupTimelineCanvas(TVForm& form, TVTimeline& timeline) : TPopupFrame(form) {
     editor::TVConfig& config = editor::VConfig();
     AddViewSwitches(*this, "Timeline", timeline, config.TimelineSnap, config.TimelineMeasure, messageUpdateTimeline);
-    // Each of these commands announces its result to the panels.
-    AddMenu(CanvasCommands(TimelineCommand(&TVTimelineCommands::SelectAll)));
+    std::vector<TPopupCommand> commands = CanvasCommands(TimelineCommand(&TVTimelineCommands::SelectAll));
+    // An undo or a paste changes what the panels show as much as a new selection does.
+    for (TPopupCommand& command : commands) {
+        command.Run = [run = std::move(command.Run)] {
+            run();
+            Broadcast(messageUpdateProperties);
+        };
+    }
+    AddMenu(std::move(commands));
 }
