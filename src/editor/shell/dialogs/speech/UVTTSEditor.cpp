@@ -66,14 +66,14 @@ void TVTTSEditor::AddControls() {
     btnPlay->OnClick = [this] { PlayClick(); };
     Dock(*btnPlay, TAlign::Right);
     cbVoices = new TVComboBox(top, "cbVoices");
-    cbVoices->SetAutoSize(true);
+    cbVoices->SetAutoSize(false);
     cbVoices->SetFont(cbVoices->Font().WithColor(kValueColor));
     cbVoices->SetIconChevron(kGlyphChevronDown);
     cbVoices->ListWidth = kListWidth;
     cbVoices->ListItemPadding = {10, 8, 10, 8};
     cbVoices->ListItemSelectedFontColor = 0x0080FF;
     cbVoices->OnSelect = [this](int index) { SelectVoice(index); };
-    Dock(*cbVoices, TAlign::Left, {0, 4, 0, 4});
+    Dock(*cbVoices, TAlign::Client, {0, 4, 8, 4});
 
     btnConvert = new TVButton(this, "btnConvert");
     btnConvert->SetCaption("Convert");
