@@ -17,7 +17,8 @@
 namespace {
 
 constexpr QSize kMinimumSize(600, 200);
-constexpr QSize kDetailsSize(180, 144);
+// Wide enough for a name such as the one a screenshot gets.
+constexpr QSize kDetailsSize(240, 144);
 constexpr int kToolbarHeight = 32;
 constexpr TColor kToolbarColor = 0xF2F2F2;
 constexpr int kViewerMargin = 10;
@@ -75,12 +76,14 @@ TVLabel* TViewDetails::AddRow(const QString& caption, const QString& name) {
     title->SetCaption(caption);
     title->SetFont(title->Font().WithColor(kGray));
     title->SetHoverContrast(0);
+    title->SetLineVisible(false);
     title->SetLayout(Qt::AlignVCenter);
-    title->resize(72, 0);
+    title->resize(76, 0);
     Dock(*title, TAlign::Left);
     auto* value = new TVLabel(row, name);
     value->SetAutoSize(false);
     value->SetHoverContrast(0);
+    value->SetLineVisible(false);
     value->SetLayout(Qt::AlignVCenter);
     Dock(*value, TAlign::Client);
     return value;
@@ -166,6 +169,7 @@ void TViewMedia::AddToolBar() {
     lbCropHint->SetCaption(kCropHint);
     lbCropHint->SetFont(lbCropHint->Font().WithColor(kGray));
     lbCropHint->SetHoverContrast(0);
+    lbCropHint->SetLineVisible(false);
     lbCropHint->SetLayout(Qt::AlignVCenter);
     lbCropHint->SetAutoSize(true);
     Dock(*lbCropHint, TAlign::Right, {0, 0, 10, 0});
