@@ -11,6 +11,7 @@
 #include "foundation/settings/UVApp.h"
 #include "foundation/settings/UVConfig.h"
 #include "model/groups/UVGroup.h"
+#include "model/history/UVHistory.h"
 #include "model/movie/UVMovie.h"
 #include "support/UTestFullDisk.h"
 #include "support/UTestSoundServer.h"
@@ -97,6 +98,11 @@ TEST_F(TTSEditor, ConvertsIntoAClipAtThePlayheadAndReconvertsItInPlace) {
     ASSERT_EQ(Clips().size(), 1u);
     EXPECT_EQ(Clips().front()->Text, "Goodbye");
     EXPECT_EQ(Clips().front()->A(), 1500);
+
+    // One step takes the replacement back.
+    VHistory().Undo();
+    ASSERT_EQ(Clips().size(), 1u);
+    EXPECT_EQ(Clips().front()->Text, "Hello there");
 }
 
 TEST_F(TTSEditor, AFailedReconversionKeepsTheOldClipAndTheDialogOpen) {

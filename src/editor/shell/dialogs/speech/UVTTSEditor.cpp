@@ -13,7 +13,6 @@
 #include "foundation/settings/UVApp.h"
 #include "foundation/settings/UVConfig.h"
 #include "model/groups/UVGroup.h"
-#include "model/history/UVHistory.h"
 #include "resources/UGlyphs.h"
 
 namespace {
@@ -162,17 +161,17 @@ bool TVTTSEditor::Convert() {
         if (!FSpeech.LastError().isEmpty()) TVMessageBox::Execute(FSpeech.LastError(), TMessageType::Error);
         return false;
     }
-    // The old clip goes only now, so that a failed conversion leaves it in place.
-    if (TVAudio* audio = FAudio.Get(); audio && audio->Group()) {
-        TVGroup& group = *audio->Group();
-        VTimeline().SetPlayhead(audio->A());
-        VHistory().Push();
-        group.UnselectAll();
-        group.Delete(*audio);
+    TVAudio* old = FAudio.Get();
+    if (old && old->Group()) VTimeline().SetPlayhead(old->A());
+    // The old clip goes only once the new one is in, so that a failure leaves it in place and one undo step brings it
+    // back.
+    if (!TVImporter::ImportAudio(fileName, text)) return false;
+    if (old && old->Group()) {
+        old->Group()->Delete(*old);
         VTimeline().Arrange(false);
         Broadcast(messageUpdateProperties);
     }
-    return TVImporter::ImportAudio(fileName, text);
+    return true;
 }
 
 void TVTTSEditor::hideEvent(QHideEvent* event) {
