@@ -52,6 +52,7 @@ TVTTSEditor::TVTTSEditor(TVAudio* audio) : FAudio(audio) {
     FSpeech.OnEndStream = [this] { StreamEnded(); };
     memoText->clear();
     if (audio) memoText->setPlainText(audio->Text);
+    memoText->moveCursor(QTextCursor::End);
     TextChanged();
     memoText->setFocus();
 }
