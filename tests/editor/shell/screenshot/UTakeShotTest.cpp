@@ -22,6 +22,13 @@ std::optional<TShot> TakeShot(const std::function<void(TTakeShot&, TTakeShotCrop
     return TTakeShot::Execute(mainWindow);
 }
 
+TEST(WindowRectsOn, TakesWhatShowsOnTheMonitorFromItsCorner) {
+    const QRect monitor(1920, 0, 1280, 1024);
+    const std::vector<QRect> windows = {{2000, 100, 300, 200}, {100, 100, 300, 200}, {1800, 50, 400, 100}};
+    EXPECT_THAT(WindowRectsOn(monitor, windows),
+                testing::ElementsAre(TRectF{80, 100, 380, 300}, TRectF{0, 50, 280, 150}));
+}
+
 TEST(TakeShotOnDisplay, AClickPicksTheWindowOrItsFrameAndADragAnyRectangle) {
     const TTestWindow target({400, 300, 500, 300}, kTeal);
     const TDesktopWindows desktop;
