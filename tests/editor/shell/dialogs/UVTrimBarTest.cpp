@@ -58,6 +58,7 @@ TEST_F(TrimBar, HandlesMoveTheIntervalAndTheInnerPartMovesThePosition) {
     EXPECT_EQ(bar.Position(), 70);
     Click(bar, QPoint(50, 16));
     EXPECT_EQ(bar.Position(), 32);
+    KeepShot("TrimBar", bar.grab().toImage());
 }
 
 }  // namespace

@@ -58,6 +58,11 @@ TEST_F(Viewer, FindsTheCornersBeforeTheEdgesAndOnlyWhileCropping) {
                  {{327, 170}, THitTest::hitRight},       {{200, 213}, THitTest::hitBottom},
                  {{200, 170}, THitTest::hitInside},      {{60, 60}, THitTest::hitNone}};
     for (const auto& [point, part] : cases) EXPECT_EQ(viewer.HitTest(point), part) << point.X << "," << point.Y;
+    Hover(viewer, QPoint(320, 220));
+    EXPECT_EQ(viewer.HoverTest(), THitTest::hitRightBottom);
+    EXPECT_EQ(viewer.cursor().shape(), Qt::SizeFDiagCursor);
+    Hover(viewer, QPoint(220, 120));
+    EXPECT_EQ(viewer.cursor().shape(), Qt::SizeVerCursor);
     viewer.SetCropped(false);
     EXPECT_EQ(viewer.HitTest({200, 170}), THitTest::hitNone);
     EXPECT_EQ(viewer.CropRect(), (TRectF{0, 0, 400, 300}));
