@@ -1,5 +1,8 @@
 #include "editor/shell/import/UShellServices.h"
 
+#include "editor/shell/dialogs/media/UViewImage.h"
+#include "editor/shell/dialogs/media/UViewVideo.h"
+#include "editor/shell/dialogs/speech/UVTTSEditor.h"
 #include "editor/shell/import/UVImporter.h"
 
 void TShellServices::ImportFile(const QString& fileName, TPointF point) {
@@ -10,18 +13,19 @@ void TShellServices::ImportSpeech(const QString& fileName, const QString& text) 
     TVImporter::ImportAudio(fileName, text);
 }
 
-bool TShellServices::CropImage(const QString&, TVCropAndFlip&) {
-    return true;  // TODO: open the image dialog.
+bool TShellServices::CropImage(const QString& fileName, TVCropAndFlip& crop) {
+    return TViewImage::Execute(fileName, crop);
 }
 
-bool TShellServices::CropVideo(const QString&, float, TVCropAndFlip&) {
-    return false;  // TODO: open the video dialog.
+bool TShellServices::CropVideo(const QString& fileName, float position, TVCropAndFlip& crop) {
+    return TViewVideo::Execute(fileName, position, true, crop);
 }
 
-bool TShellServices::CropScreen(const QString&, float, TVCropAndFlip&) {
-    return false;  // TODO: open the video dialog.
+bool TShellServices::CropScreen(const QString& fileName, float position, TVCropAndFlip& crop) {
+    // A recording is shown as it was taken, so that its cursor track stays on it.
+    return TViewVideo::Execute(fileName, position, false, crop);
 }
 
-void TShellServices::ReconvertSpeech(TVAudio&) {
-    // TODO: open the text-to-speech dialog.
+void TShellServices::ReconvertSpeech(TVAudio& audio) {
+    TVTTSEditor::Execute(&audio);
 }

@@ -21,14 +21,8 @@ QRect PixelsOf(const QScreen& screen) {
     return ToDevicePixels(screen.geometry(), screen);
 }
 
-/// What shows of each window on the monitor, from its top left corner.
 std::vector<TRectF> DetectWindowRects(const QRect& monitor) {
-    std::vector<TRectF> rects;
-    for (const QRect& window : TDesktopWindows().VisibleRects()) {
-        if (window.intersects(monitor))
-            rects.push_back(TRectF::From((window & monitor).translated(-monitor.topLeft())));
-    }
-    return rects;
+    return WindowRectsOn(monitor, TDesktopWindows().VisibleRects());
 }
 
 void PlayShutter() {
@@ -37,6 +31,15 @@ void PlayShutter() {
 }
 
 }  // namespace
+
+std::vector<TRectF> WindowRectsOn(const QRect& monitor, const std::vector<QRect>& windows) {
+    std::vector<TRectF> rects;
+    for (const QRect& window : windows) {
+        if (window.intersects(monitor))
+            rects.push_back(TRectF::From((window & monitor).translated(-monitor.topLeft())));
+    }
+    return rects;
+}
 
 std::optional<TShot> TTakeShot::Execute(QWidget& mainWindow) {
     mainWindow.hide();

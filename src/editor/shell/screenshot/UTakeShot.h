@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "controls/dialogs/UDialog.h"
 #include "platform/drawing/UGeometry.h"
@@ -15,6 +16,9 @@ struct TShot {
     /// What the user picked, in its pixels.
     TRectF CropRect;
 };
+
+/// What shows of each of `windows` on `monitor`, from its top left corner, in the same order. All in device pixels.
+std::vector<TRectF> WindowRectsOn(const QRect& monitor, const std::vector<QRect>& windows);
 
 class TTakeShot : public TDialog {
 public:

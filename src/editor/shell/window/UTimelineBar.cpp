@@ -5,6 +5,7 @@
 #include "controls/transport/UVButtonPlay.h"
 #include "controls/transport/UVButtonRec.h"
 #include "controls/values/UVLabel.h"
+#include "editor/shell/dialogs/speech/UVTTSEditor.h"
 #include "editor/shell/window/UWindowLook.h"
 #include "editor/views/timeline/UVTimeline.h"
 #include "foundation/math/UUtilsTime.h"
@@ -95,8 +96,9 @@ void TTimelineBar::AddClipButtons() {
 }
 
 void TTimelineBar::AddSoundButtons() {
-    // TODO: open the text-to-speech dialog.
-    AddButton("btnTTS", kGlyphSpeech, "Text To Speech", {})->setVisible(TVTTS::IsAvailable());
+    AddButton("btnTTS", kGlyphSpeech, "Text To Speech", [] {
+        TVTTSEditor::Execute();
+    })->setVisible(TVTTS::IsAvailable());
 
     btnAudioRec = new TVButtonRec(this, "btnAudioRec");
     btnAudioRec->SetAutoSize(false);

@@ -16,6 +16,8 @@ TVLabel& AddRowCaption(QWidget& row, const QString& caption) {
     label->SetCaption(caption);
     label->SetLayout(Qt::AlignVCenter);
     label->SetHoverContrast(0);
+    // A caption is not a value to click, so it has no underline.
+    label->SetLineVisible(false);
     Dock(*label, TAlign::Client);
     return *label;
 }
