@@ -1,0 +1,29 @@
+// What a library tile carries while it is dragged onto the canvas: its file, and its thumbnail as the drag image.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+class QMimeData;
+class QWidget;
+class TVThumb;
+
+class TVDragObject {
+public:
+    /// `control` is the view that starts the drag; `thumb` may be null.
+    TVDragObject(QWidget& control, const TVThumb* thumb, QString fileName);
+
+    const QString& Filename() const { return FFilename; }
+    /// Only the library's own drag format: other programs take no part in it.
+    QMimeData* MimeData() const;
+    /// Half the thumbnail's size, in pixels of the screen at `pixelRatio`; null without a thumbnail. Made once.
+    const QPixmap& DragImage(double pixelRatio);
+    /// Runs the drag to its end, and tells whether the file was dropped.
+    bool Execute();
+
+private:
+    QWidget& FControl;
+    const TVThumb* FThumb;
+    QString FFilename;
+    QPixmap FDragImage;
+};
