@@ -2,6 +2,7 @@
 
 #include <QDrag>
 #include <QMimeData>
+#include <QPainter>
 #include <QWidget>
 #include <cmath>
 
@@ -12,6 +13,22 @@ namespace {
 
 /// The drag image is half the thumbnail, so that it hides little of where it lands.
 constexpr double kDragImageScale = 0.5;
+
+/// The desktop puts a drag cursor's hot spot at the middle of its picture, so the arrow's tip lies there.
+QPixmap ArrowCursor(double pixelRatio) {
+    constexpr int kSide = 32;
+    constexpr QPointF kArrow[] = {{0, 0}, {0, 13}, {3.5, 10}, {6, 15.5}, {8, 14.5}, {5.5, 9.5}, {10, 9.5}};
+    QPixmap pixmap(QSize(kSide, kSide) * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(kSide / 2.0, kSide / 2.0);
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(kArrow, std::size(kArrow));
+    return pixmap;
+}
 
 }  // namespace
 
@@ -35,6 +52,10 @@ const QPixmap& TVDragObject::DragImage(double pixelRatio) {
     return FDragImage;
 }
 
+QPixmap TVDragObject::DragCursor() const {
+    return FThumb ? ArrowCursor(FControl.devicePixelRatioF()) : QPixmap();
+}
+
 bool TVDragObject::Execute() {
     auto* drag = new QDrag(&FControl);
     drag->setMimeData(MimeData());
@@ -42,6 +63,7 @@ bool TVDragObject::Execute() {
     if (!image.isNull()) {
         drag->setPixmap(image);
         drag->setHotSpot(QPoint(image.width(), image.height()) / image.devicePixelRatio() / 2);
+        drag->setDragCursor(DragCursor(), Qt::CopyAction);
     }
     // Never a move: the library keeps its file.
     return drag->exec(Qt::CopyAction, Qt::CopyAction) == Qt::CopyAction;

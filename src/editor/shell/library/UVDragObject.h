@@ -18,6 +18,9 @@ public:
     QMimeData* MimeData() const;
     /// Half the thumbnail's size, in pixels of the screen at `pixelRatio`; null without a thumbnail. Made once.
     const QPixmap& DragImage(double pixelRatio);
+    /// What the pointer shows over a place that takes the drop: a plain arrow when the drag image already shows what is
+    /// dragged, and null, for the desktop's own drag cursor, when there is no image.
+    QPixmap DragCursor() const;
     /// Runs the drag to its end, and tells whether the file was dropped.
     bool Execute();
 

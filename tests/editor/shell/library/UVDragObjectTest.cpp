@@ -27,8 +27,11 @@ TEST(LibraryDrag, CarriesTheFileInItsOwnFormatUnderHalfTheThumbnail) {
     EXPECT_EQ(data->formats(), QStringList({kLibraryDragFormat}));
     EXPECT_EQ(QString::fromUtf8(data->data(kLibraryDragFormat)), "/library/Ünïcode name.png");
 
+    // With the picture beside it, the pointer is a plain arrow; without, the desktop's drag cursor.
+    EXPECT_FALSE(drag.DragCursor().isNull());
     TVDragObject bare(control, nullptr, "/library/Sound.wav");
     EXPECT_TRUE(bare.DragImage(1).isNull());
+    EXPECT_TRUE(bare.DragCursor().isNull());
 }
 
 }  // namespace
