@@ -3,6 +3,8 @@
 #include "controls/buttons/UVFormButton.h"
 #include "controls/lists/UVToolbar.h"
 #include "controls/pages/UVNotebook.h"
+#include "editor/shell/library/UPageLibrary.h"
+#include "editor/shell/library/UPageTools.h"
 #include "editor/shell/window/UMainActions.h"
 #include "editor/shell/window/UMainMenu.h"
 #include "editor/shell/window/USplitter.h"
@@ -142,9 +144,8 @@ void TMainControls::AddPanes(QWidget& parent, TMainActions& actions) {
     splAdd = new TSlidePane(&parent, "splAdd", kAddPaneWidth, false);
     ntbToolbar = new TVNotebook(splAdd, "ntbToolbar");
     Dock(*ntbToolbar, TAlign::Client);
-    // TODO: build the Tools page and the Library page in these.
-    new TVNotebookPage(ntbToolbar);
-    new TVNotebookPage(ntbToolbar);
+    TPageTools::Execute(*new TVNotebookPage(ntbToolbar));
+    TPageLibrary::Execute(*new TVNotebookPage(ntbToolbar));
 
     Toolbar->OnSelect = [this](int index) { ShowAddPage(index); };
     btMenu->OnClick = [this] {

@@ -1,0 +1,40 @@
+// The Library page of the side panel: the depot's media library and the user's own, browsed with a breadcrumb. The
+// user's folder is watched, so that what is copied into it shows unasked.
+#pragma once
+
+#include <memory>
+
+#include "editor/shell/library/ULibraryPage.h"
+
+class TVBreadcrumb;
+class TVDirectoryMonitor;
+
+class TPageLibrary : public TLibraryPage {
+public:
+    /// Lists `rootDir` and watches `userDir` a moment after it is made.
+    TPageLibrary(QWidget* parent, const QString& rootDir, const QString& userDir);
+    ~TPageLibrary() override;
+
+    /// Builds the page of the depot's library into `control`, filling it.
+    static TPageLibrary* Execute(QWidget& control);
+
+    TVBreadcrumb* Breadcrumb = nullptr;
+    TVButton* btShowInExplorer = nullptr;
+    TVDirectoryMonitor& DirectoryMonitor() const { return *FDirectoryMonitor; }
+
+private:
+    void Start();
+    void DirOpen(const QString& directory);
+    void BreadcrumbSelect();
+    void ShowInExplorer() const;
+    void UpdateShowInExplorer() const;
+    void DirectoryChanged();
+    void StartDrag() override;
+    void OpenFile(const QString& fileName) override;
+
+    QString FRootDir;
+    QString FUserDir;
+    /// The folder that each level of the breadcrumb stands for, which may lie outside the depot.
+    QStringList FTrail;
+    std::unique_ptr<TVDirectoryMonitor> FDirectoryMonitor;
+};
