@@ -72,6 +72,16 @@ void TVResourceCollection::Clear() {
     ClearErrors();
 }
 
+bool TVResourceCollection::RemoveLast(const TVResource* resource) {
+    if (FItems.empty() || FItems.back().get() != resource) return false;
+    FIndexes.remove(resource);
+    for (auto first = FFirstOfFile.begin(); first != FFirstOfFile.end();) {
+        first = first.value() == resource ? FFirstOfFile.erase(first) : std::next(first);
+    }
+    FItems.pop_back();
+    return true;
+}
+
 void TVResourceCollection::AddError(const QString& fileName) {
     const auto before = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
     const auto place = std::lower_bound(FErrors.begin(), FErrors.end(), fileName, before);

@@ -26,6 +26,9 @@ public:
     /// Frees every resource that is not marked `DoNotRemove`, and forgets the errors. Nothing else frees a resource
     /// before the program ends, so an undo snapshot finds each one again by its index.
     void Clear();
+    /// Frees `resource` when it is the last one loaded, as a library tile's preview is, which no item refers to.
+    /// No other resource moves, so the snapshots still find theirs. False when another was loaded after it.
+    bool RemoveLast(const TVResource* resource);
 
     /// Sorted, and each path once.
     const QStringList& Errors() const { return FErrors; }

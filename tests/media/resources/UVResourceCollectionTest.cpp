@@ -93,6 +93,20 @@ TEST(ResourceCollection, ListsMissingAndUnreadableFilesOnceByName) {
               " They will not be included in the final video.");
 }
 
+TEST(ResourceCollection, RemovesOnlyTheLastResourceAndMovesNoOther) {
+    TVResourceCollection collection;
+    const TVResource* first = collection.Load(MakePicture("first.png"));
+    const TVResource* preview = collection.Load(MakePicture("preview.png"));
+    EXPECT_FALSE(collection.RemoveLast(first));
+    EXPECT_TRUE(collection.RemoveLast(preview));
+    ASSERT_EQ(collection.Items().size(), 1);
+    EXPECT_EQ(first->Index(), 0);
+    EXPECT_EQ(collection.Find(ScratchPath("preview.png")), nullptr);
+    const TVResource* again = collection.Load(ScratchPath("preview.png"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Index(), 1);
+}
+
 TEST(ResourceCollection, ClearSparesWhatWasAskedForWhileDoNotRemoveWasOn) {
     TVResourceCollection collection;
     collection.Load(MakePicture("dropped.png"));

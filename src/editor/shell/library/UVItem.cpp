@@ -297,10 +297,7 @@ void TVItemD2D::ReleaseGroup() {
     TVResourceCollection& resources = VResourceCollection();
     for (auto resource = FResources.rbegin(); resource != FResources.rend(); ++resource) {
         // Removing the last resource moves no other, so the undo steps of the movie still find theirs by index.
-        if (!resources.Items().empty() && resources.Items().back().get() == *resource) {
-            resources.Remove(*resource);
-            continue;
-        }
+        if (resources.RemoveLast(*resource)) continue;
         (*resource)->DoNotRemove = false;
         if (auto* video = dynamic_cast<TVResourceVideo*>(*resource)) {
             video->StopSeeking();
