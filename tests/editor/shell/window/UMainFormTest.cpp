@@ -1,0 +1,242 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include "contents/UContents.h"
+#include "contents/annotations/shapes/UVRectangle.h"
+#include "controls/lists/UVListBox.h"
+#include "controls/popups/UVForm.h"
+#include "editor/shell/export/UExportOptionsForm.h"
+#include "editor/shell/export/UVExporterSummaryForm.h"
+#include "editor/shell/window/UMain.h"
+#include "editor/views/timeline/UVTimeline.h"
+#include "foundation/settings/UVApp.h"
+#include "foundation/settings/UVConfig.h"
+#include "model/groups/UVGroup.h"
+#include "model/movie/UVMovie.h"
+#include "platform/base/UFiles.h"
+#include "platform/document/UJson.h"
+#include "support/UTestFullDisk.h"
+#include "support/UTestSupport.h"
+#include "support/widgets/UTestDialogs.h"
+#include "support/widgets/UTestInput.h"
+
+namespace editor {
+namespace {
+
+constexpr TColor kEditedColor = 0x123456;
+
+class MainWindowOnDisplay : public testing::Test {
+protected:
+    MainWindowOnDisplay() { RegisterContents(); }
+
+    /// A window that starts as the editor does with these parameters.
+    TMainForm& Start(const QStringList& parameters = {"-blank"}) {
+        window.reset();
+        closed = false;
+        window.emplace();
+        window->OnClosed = [this] { closed = true; };
+        ShowWindow(*window);
+        window->OpenStartMovie(parameters);
+        return *window;
+    }
+
+    /// A saved movie with a box, a second long unless said otherwise, in the movies folder.
+    static QString SaveMovie(const QString& name, float duration = 1000) {
+        TVMovie movie;
+        movie.Root().Add<TVRectangle>().SetSpan(0, duration);
+        const QString fileName = VApp().DirMyMovies() + name;
+        EXPECT_TRUE(movie.SaveAs(fileName)) << movie.LastError();
+        return fileName;
+    }
+
+    static TColor StoredColor(const QString& fileName) {
+        return static_cast<TColor>(LoadJsonFile(fileName)["Color"].ToInteger());
+    }
+
+    /// Clicks an item of the main menu once it has slid in.
+    void ChooseFromMenu(const QString& item) const {
+        Click(Find(*window, "btMenu"));
+        ASSERT_TRUE(WaitUntil([this] { return Find(*window, "splMenu").x() == 0; }));
+        Click(Find(*window, item));
+    }
+
+    std::optional<TMainForm> window;
+    bool closed = false;
+};
+
+TEST_F(MainWindowOnDisplay, TheSavePromptGoesOnOnlyOnceTheChangesAreSafeOrDropped) {
+    const struct {
+        const char* name;
+        TModalResult answer;
+        bool isSaved, isDiskFull, goesOn, isStored;
+    } cases[] = {{"cancel", TModalResult::Cancel, true, false, false, false},
+                 {"drop", TModalResult::No, true, false, true, false},
+                 {"save", TModalResult::Yes, true, false, true, true},
+                 {"failed save", TModalResult::Yes, true, true, false, false},
+                 {"cancelled save as", TModalResult::Yes, false, false, false, false}};
+    for (const auto& [name, answer, isSaved, isDiskFull, goesOn, isStored] : cases) {
+        SCOPED_TRACE(name);
+        const QString demo = SaveMovie("Demo.qpx");
+        const TColor before = StoredColor(demo);
+        Start({isSaved ? demo : "-blank"});
+        VMovie().SetColor(kEditedColor);
+        std::optional<TWhenShown> saveAs;
+        if (!isSaved)
+            saveAs.emplace(FindWindow<QFileDialog>, [](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
+        TMessageAnswerer user({answer});
+        {
+            std::optional<TFullDisk> full;
+            if (isDiskFull) full.emplace(10);
+            window->close();
+        }
+        EXPECT_EQ(closed, goesOn);
+        EXPECT_EQ(window->isVisible(), !goesOn);
+        EXPECT_EQ(StoredColor(demo), isStored ? kEditedColor : before);
+        ASSERT_FALSE(user.Messages.isEmpty());
+        EXPECT_EQ(user.Messages.front(), QString("Save changes to the project file %1 ?").arg(VMovie().Name()));
+        // A save that fails says why.
+        EXPECT_EQ(user.Messages.size(), isDiskFull ? 2 : 1) << user.Messages.join('|');
+    }
+}
+
+TEST_F(MainWindowOnDisplay, OpeningARecentMovieThatHasGoneKeepsTheCurrentOneAndSaysWhy) {
+    const QString gone = SaveMovie("Gone.qpx");
+    const QString demo = SaveMovie("Demo.qpx");
+    Start({demo});
+    VConfig().PushRecentMovie(gone);
+
+    TMessageAnswerer user;
+    ChooseFromMenu("btRecent");
+    auto& list = Find<TVListBox>(*FindWindow<TVForm>(), "lsbRecent");
+    ASSERT_TRUE(QFile::remove(gone));
+    Click(list, list.ItemRect(0).center());
+    ASSERT_TRUE(WaitUntil([&] { return !user.Messages.isEmpty(); }));
+    EXPECT_THAT(user.Messages.front().toStdString(), testing::HasSubstr(gone.toStdString()));
+    EXPECT_EQ(VMovie().Filename(), demo);
+    EXPECT_EQ(VMovie().Root().Children().Count(), 1);
+    EXPECT_EQ(window->windowTitle(), "Demo");
+}
+
+TEST_F(MainWindowOnDisplay, SaveAsKeepsTheCaseAndAddsTheFiltersExtensionBeforeAskingToReplace) {
+    const struct {
+        const char* filter;
+        QString file;
+        bool exists;
+        bool isOwnFile;
+    } cases[] = {{"QPX Files (*.qpx)", "My Movie.qpx", true, true},
+                 {"QPX-ZIP Files (*.qpx-zip)", "My Movie.qpx-zip", false, false}};
+    for (const auto& [filter, file, exists, isOwnFile] : cases) {
+        SCOPED_TRACE(filter);
+        const QString fileName = VApp().DirMyMovies() + file;
+        QFile::remove(fileName);
+        CreateFolder(VApp().DirMyMovies());
+        if (exists) ReplaceFile(fileName, "{}");
+        Start();
+        VMovie().Root().Add<TVRectangle>().SetSpan(0, 1000);
+        VMovie().SetModified();
+        const QString blank = VMovie().Filename();
+
+        const auto dialog = WhenShown<QFileDialog>([filter](QFileDialog& dialog) {
+            dialog.selectNameFilter(filter);
+            Find<QLineEdit>(dialog, "fileNameEdit").setText("My Movie");
+            static_cast<QDialog&>(dialog).accept();
+        });
+        TMessageAnswerer user({TModalResult::Yes});
+        ChooseFromMenu("itSaveAs");
+
+        ASSERT_TRUE(WaitUntil([&] { return FileExists(fileName) && ReadFile(fileName) != "{}"; }));
+        EXPECT_EQ(user.Messages,
+                  exists ? QStringList{file + " already exists.\nDo you want to replace it?"} : QStringList());
+        EXPECT_EQ(VMovie().Filename(), isOwnFile ? fileName : blank);
+        EXPECT_EQ(VMovie().Modified(), !isOwnFile);
+        EXPECT_EQ(VConfig().RecentMovies().value(0) == fileName, isOwnFile);
+        EXPECT_EQ(window->windowTitle(), isOwnFile ? "My Movie" : QFileInfo(blank).completeBaseName());
+    }
+}
+
+TEST_F(MainWindowOnDisplay, AutoSaveWaitsForAHeldButtonAndSavesOnceItIsReleased) {
+    const QString demo = SaveMovie("Demo.qpx");
+    VConfig().AutoSave = true;
+    Start({demo});
+    const TColor before = StoredColor(demo);
+    Press(VTimeline(), QPoint(VTimeline().width() - 20, VTimeline().height() - 20));
+    VMovie().SetColor(kEditedColor);
+    // Well past the interval between saves, the drag still holds it back.
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < 4000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(StoredColor(demo), before);
+
+    Release(VTimeline(), QPoint(VTimeline().width() - 20, VTimeline().height() - 20));
+    EXPECT_TRUE(WaitUntil([&] { return StoredColor(demo) == kEditedColor; }));
+    EXPECT_FALSE(VMovie().Modified());
+}
+
+TEST_F(MainWindowOnDisplay, SpacePlaysCommandsRestMeanwhileAndARightClickStops) {
+    const QString demo = SaveMovie("Demo.qpx", 60'000);
+    Start({demo});
+    PressKey(*window, Qt::Key_Space);
+    EXPECT_TRUE(VTimeline().Playing());
+    PressKey(*window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(VMovie().Filename(), demo);
+
+    // Anywhere: the top bar has no pop-up of its own.
+    Click(Find(*window, "pnlTop"), {}, Qt::RightButton);
+    EXPECT_FALSE(VTimeline().Playing());
+    PressKey(*window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_NE(VMovie().Filename(), demo);
+
+    // In a text field the key is a space.
+    auto& field = *new QLineEdit(&*window);
+    field.show();
+    field.setFocus();
+    PressKey(*window, Qt::Key_Space);
+    EXPECT_FALSE(VTimeline().Playing());
+    EXPECT_EQ(field.text(), " ");
+}
+
+TEST_F(MainWindowOnDisplay, TheCommandLineOpensWhatItNamesOrElseTheLastMovie) {
+    const QString demo = SaveMovie("Demo.qpx");
+    const QString last = SaveMovie("Last.qpx");
+    const QString missingRecording = ScratchPath("Recording/record.info");
+    const struct {
+        QStringList parameters;
+        const char* name;
+    } cases[] = {
+        {{"-BLANK"}, "Untitled"}, {{demo}, "Demo"}, {{demo, last}, "Last"}, {{missingRecording}, "Last"}, {{}, "Last"}};
+    for (const auto& [parameters, name] : cases) {
+        SCOPED_TRACE(parameters.join(' '));
+        VConfig().OpenLastMovie = true;
+        VConfig().PushRecentMovie(last);
+        Start(parameters);
+        EXPECT_TRUE(VMovie().Name().startsWith(name)) << VMovie().Name();
+    }
+}
+
+TEST_F(MainWindowOnDisplay, AFailedExportSaysWhyAndGivesBackTheWindowAndThePlayhead) {
+    Start({SaveMovie("Demo.qpx")});
+    VMovie().Formats().Index = 4;
+    // A folder where the still should go cannot be replaced by it.
+    ASSERT_TRUE(QDir().mkpath(VMovie().Output()));
+    VTimeline().SetPlayhead(500);
+
+    TMessageAnswerer user;
+    const auto options =
+        WhenShown<TExportOptionsForm>([](TExportOptionsForm& form) { Click(Find(form, "btPublish")); });
+    PressKey(*window, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(WaitUntil([&] { return !user.Messages.isEmpty(); }));
+    EXPECT_THAT(user.Messages.front().toStdString(), testing::HasSubstr("Demo.png"));
+    EXPECT_TRUE(WaitUntil([&] { return window->isVisible(); }));
+    EXPECT_EQ(FindWindow<TVExporterSummaryForm>(), nullptr);
+    EXPECT_EQ(VTimeline().Playhead(), 500);
+    EXPECT_TRUE(QFileInfo(VMovie().Output()).isDir());
+
+    // The command is free again.
+    const auto again = WhenShown<TExportOptionsForm>([](TExportOptionsForm& form) { form.close(); });
+    PressKey(*window, Qt::Key_E, Qt::ControlModifier);
+}
+
+}  // namespace
+}  // namespace editor
