@@ -5,19 +5,26 @@
 
 #include "contents/UContents.h"
 #include "contents/annotations/shapes/UVRectangle.h"
+#include "contents/clips/UVAudio.h"
+#include "controls/gauges/UVMeter.h"
 #include "controls/lists/UVListBox.h"
 #include "controls/popups/UVForm.h"
+#include "controls/transport/UVButtonRec.h"
 #include "editor/shell/export/UExportOptionsForm.h"
 #include "editor/shell/export/UVExporterSummaryForm.h"
 #include "editor/shell/window/UMain.h"
 #include "editor/views/timeline/UVTimeline.h"
 #include "foundation/settings/UVApp.h"
 #include "foundation/settings/UVConfig.h"
+#include "media/recording/URecordInfo.h"
 #include "model/groups/UVGroup.h"
 #include "model/movie/UVMovie.h"
 #include "platform/base/UFiles.h"
+#include "platform/desktop/UHandOff.h"
 #include "platform/document/UJson.h"
 #include "support/UTestFullDisk.h"
+#include "support/UTestMedia.h"
+#include "support/UTestSoundServer.h"
 #include "support/UTestSupport.h"
 #include "support/widgets/UTestDialogs.h"
 #include "support/widgets/UTestInput.h"
@@ -236,6 +243,58 @@ TEST_F(MainWindowOnDisplay, AFailedExportSaysWhyAndGivesBackTheWindowAndThePlayh
     // The command is free again.
     const auto again = WhenShown<TExportOptionsForm>([](TExportOptionsForm& form) { form.close(); });
     PressKey(*window, Qt::Key_E, Qt::ControlModifier);
+}
+
+TEST_F(MainWindowOnDisplay, ANarrationPlaysTheMovieSilentlyAndBecomesAnAudioClipAtThePlayhead) {
+    TTestSoundServer sound;
+    sound.PlayIntoMicrophone(440);
+    VConfig().RecordMicrophoneDevice = TTestSoundServer::kMicrophone;
+    // From the start it ends with the movie; from the end on, the user ends it.
+    for (const float start : {0.0f, 1000.0f}) {
+        SCOPED_TRACE(start);
+        Start({SaveMovie("Demo.qpx")});
+        VTimeline().SetPlayhead(start);
+        auto& button = Find<TVButtonRec>(*window, "btnAudioRec");
+        Click(button);
+        ASSERT_TRUE(button.Recording());
+        EXPECT_TRUE(Find(*window, "meterMic").isVisible());
+        EXPECT_EQ(VTimeline().Playing(), start == 0);
+        if (start > 0) {
+            // Once the voice is heard.
+            ASSERT_TRUE(WaitUntil([&] { return Find<TVMeter>(*window, "meterMic").Value() > 0; }));
+            Click(button);
+        }
+
+        ASSERT_TRUE(WaitUntil([] { return VMovie().Root().Children().Count() == 2; }));
+        EXPECT_FALSE(button.Recording());
+        EXPECT_FALSE(Find(*window, "meterMic").isVisible());
+        const auto* narration = dynamic_cast<const TVAudio*>(VMovie().Root().Children()[1]);
+        ASSERT_NE(narration, nullptr);
+        EXPECT_TRUE(narration->Filename().startsWith(VApp().DirMyVoiceOvers()));
+        EXPECT_EQ(narration->A(), start);
+        EXPECT_EQ(VTimeline().Playhead(), start);
+    }
+}
+
+TEST_F(MainWindowOnDisplay, ARecordingHandedOverIsImportedIntoTheRestoredWindow) {
+    Start();
+    const QString sound = MakeSound("Recording/microphone.wav", {.Seconds = 1});
+    const QString recording = ScratchPath("Recording/" + QString(kRecordInfoFileName));
+    SaveRecordInfo(recording, {{1000, {sound}}});
+    const struct {
+        QString path;
+        bool isImported;
+    } cases[] = {{ScratchPath("Recording/other.info"), false}, {recording, true}};
+    for (const auto& [path, isImported] : cases) {
+        SCOPED_TRACE(path);
+        window->showMinimized();
+        std::optional<bool> answer;
+        SendHandOff(QCoreApplication::applicationPid(), path, *window, [&](bool imported) { answer = imported; });
+        ASSERT_TRUE(WaitUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(*answer, isImported);
+        EXPECT_EQ(VMovie().Root().Children().Count(), isImported ? 1 : 0);
+        EXPECT_EQ(window->isMinimized(), !isImported);
+    }
 }
 
 }  // namespace
