@@ -108,6 +108,32 @@ TEST_F(MainWindowOnDisplay, TheSavePromptGoesOnOnlyOnceTheChangesAreSafeOrDroppe
     }
 }
 
+TEST_F(MainWindowOnDisplay, EveryEditUndoAndRedoEnablesSaveAndEverySaveDisablesIt) {
+    Start({SaveMovie("Demo.qpx")});
+    QWidget& save = Find(*window, "btSave");
+    EXPECT_FALSE(VMovie().Modified());
+    EXPECT_FALSE(save.isEnabled());
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int count;
+    } edits[] = {{"delete", Qt::Key_Delete, {}, 0},
+                 {"undo", Qt::Key_Z, Qt::ControlModifier, 1},
+                 {"redo", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 0}};
+    PressKey(*window, Qt::Key_A, Qt::ControlModifier);
+    for (const auto& [name, key, modifiers, count] : edits) {
+        SCOPED_TRACE(name);
+        PressKey(*window, key, modifiers);
+        EXPECT_EQ(VMovie().Root().Children().Count(), count);
+        EXPECT_TRUE(save.isEnabled());
+        PressKey(*window, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(save.isEnabled());
+        const TDocument root = LoadJsonFile(VMovie().Filename())["Root"].AsDocument();
+        EXPECT_EQ(root.Contains("Children") ? std::ssize(root["Children"].AsArray()) : 0, count);
+    }
+}
+
 TEST_F(MainWindowOnDisplay, OpeningARecentMovieThatHasGoneKeepsTheCurrentOneAndSaysWhy) {
     const QString gone = SaveMovie("Gone.qpx");
     const QString demo = SaveMovie("Demo.qpx");
