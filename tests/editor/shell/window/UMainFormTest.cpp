@@ -5,6 +5,7 @@
 
 #include "contents/UContents.h"
 #include "contents/annotations/shapes/UVRectangle.h"
+#include "contents/annotations/text/UVText.h"
 #include "contents/clips/UVAudio.h"
 #include "controls/gauges/UVMeter.h"
 #include "controls/lists/UVListBox.h"
@@ -13,9 +14,11 @@
 #include "editor/shell/export/UExportOptionsForm.h"
 #include "editor/shell/export/UVExporterSummaryForm.h"
 #include "editor/shell/window/UMain.h"
+#include "editor/views/surface/UVSurface.h"
 #include "editor/views/timeline/UVTimeline.h"
 #include "foundation/settings/UVApp.h"
 #include "foundation/settings/UVConfig.h"
+#include "foundation/text/editor/UVTextEditor.h"
 #include "media/recording/URecordInfo.h"
 #include "model/groups/UVGroup.h"
 #include "model/movie/UVMovie.h"
@@ -106,6 +109,23 @@ TEST_F(MainWindowOnDisplay, TheSavePromptGoesOnOnlyOnceTheChangesAreSafeOrDroppe
         // A save that fails says why.
         EXPECT_EQ(user.Messages.size(), isDiskFull ? 2 : 1) << user.Messages.join('|');
     }
+}
+
+TEST_F(MainWindowOnDisplay, ClosingEndsATextEditSoThatThePromptKeepsWhatWasTyped) {
+    TVMovie movie;
+    movie.Root().Add<TVText>().SetSpan(0, 1000);
+    const QString demo = VApp().DirMyMovies() + "Demo.qpx";
+    ASSERT_TRUE(movie.SaveAs(demo));
+    Start({demo});
+    VSurface().EditText(static_cast<TVText&>(*VMovie().Root().Children()[0]));
+    ASSERT_TRUE(VTextEditor().Active());
+    TypeText(*window, "Typed");
+
+    TMessageAnswerer user({TModalResult::Yes});
+    window->close();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(user.Messages.size(), 1);
+    EXPECT_THAT(ReadFile(demo).toStdString(), testing::HasSubstr("Typed"));
 }
 
 TEST_F(MainWindowOnDisplay, EveryEditUndoAndRedoEnablesSaveAndEverySaveDisablesIt) {
