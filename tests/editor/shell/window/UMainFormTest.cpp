@@ -13,6 +13,7 @@
 #include "controls/transport/UVButtonRec.h"
 #include "editor/shell/export/UExportOptionsForm.h"
 #include "editor/shell/export/UVExporterSummaryForm.h"
+#include "editor/shell/screenshot/UTakeShot.h"
 #include "editor/shell/window/UMain.h"
 #include "editor/views/surface/UVSurface.h"
 #include "editor/views/timeline/UVTimeline.h"
@@ -25,6 +26,7 @@
 #include "platform/base/UFiles.h"
 #include "platform/desktop/UHandOff.h"
 #include "platform/document/UJson.h"
+#include "support/UTestDisplay.h"
 #include "support/UTestFullDisk.h"
 #include "support/UTestMedia.h"
 #include "support/UTestSoundServer.h"
@@ -341,6 +343,42 @@ TEST_F(MainWindowOnDisplay, ARecordingHandedOverIsImportedIntoTheRestoredWindow)
         EXPECT_EQ(VMovie().Root().Children().Count(), isImported ? 1 : 0);
         EXPECT_EQ(window->isMinimized(), !isImported);
     }
+}
+
+TEST_F(MainWindowOnDisplay, ARecordingThatArrivesDuringTheExportOptionsWaitsForThemToClose) {
+    Start({SaveMovie("Demo.qpx")});
+    const QString sound = MakeSound("Recording/microphone.wav", {.Seconds = 1});
+    const QString recording = ScratchPath("Recording/" + QString(kRecordInfoFileName));
+    SaveRecordInfo(recording, {{1000, {sound}}});
+
+    std::optional<bool> answer;
+    const auto options = WhenShown<TExportOptionsForm>([&](TExportOptionsForm& form) {
+        SendHandOff(QCoreApplication::applicationPid(), recording, *window, [&](bool imported) { answer = imported; });
+        // Long enough for the recording to have arrived.
+        QElapsedTimer meanwhile;
+        meanwhile.start();
+        while (meanwhile.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(answer.has_value());
+        EXPECT_EQ(VMovie().Root().Children().Count(), 1);
+        form.close();
+    });
+    PressKey(*window, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(WaitUntil([&] { return answer.has_value(); }));
+    EXPECT_TRUE(*answer);
+    EXPECT_EQ(VMovie().Root().Children().Count(), 2);
+}
+
+TEST_F(MainWindowOnDisplay, TheHotKeyTakesAScreenshotFromAnyProgramAndBringsTheWindowBack) {
+    Start();
+    window->showMinimized();
+    bool isShown = false;
+    const auto tool = WhenShown<TTakeShot>([&](TTakeShot& shot) {
+        isShown = true;
+        shot.close();
+    });
+    XDoTool("key ctrl+F2");
+    ASSERT_TRUE(WaitUntil([&] { return isShown; }));
+    EXPECT_TRUE(WaitUntil([&] { return window->isVisible() && !window->isMinimized(); }));
 }
 
 }  // namespace
