@@ -381,5 +381,45 @@ TEST_F(MainWindowOnDisplay, TheHotKeyTakesAScreenshotFromAnyProgramAndBringsTheW
     EXPECT_TRUE(WaitUntil([&] { return window->isVisible() && !window->isMinimized(); }));
 }
 
+TEST_F(MainWindowOnDisplay, TheTimelineSplitterStopsAtItsLimitsAndKeepsTheHeight) {
+    VConfig().WindowState = TWindowState::Normal;
+    VConfig().WindowHeight = 800;
+    Start();
+    QWidget& splitter = Find(*window, "splTimeline");
+    QWidget& timeline = Find(*window, "pnlTimeline");
+    const QPoint grip = splitter.rect().center();
+    // Up to what leaves the canvas and its bars their least, and down to the least timeline.
+    const struct { int by, height; } cases[] = {{-2000, window->height() - 35 - 9 - 250}, {2000, 120}};
+    for (const auto& [by, height] : cases) {
+        SCOPED_TRACE(by);
+        Drag(splitter, grip, grip + QPoint(0, by));
+        EXPECT_EQ(timeline.height(), height);
+        EXPECT_EQ(VConfig().TimelineHeight, height);
+    }
+}
+
+TEST_F(MainWindowOnDisplay, TheWindowComesBackWhereItWasAndNeverMinimised) {
+    const QRect normal(120, 90, 1000, 700);
+    const struct {
+        TWindowState stored, restored;
+    } cases[] = {{TWindowState::Normal, TWindowState::Normal},
+                 {TWindowState::Minimized, TWindowState::Normal},
+                 {TWindowState::Maximized, TWindowState::Maximized}};
+    for (const auto& [stored, restored] : cases) {
+        SCOPED_TRACE(static_cast<int>(stored));
+        TVConfig& config = VConfig();
+        normal.getRect(&config.WindowLeft, &config.WindowTop, &config.WindowWidth, &config.WindowHeight);
+        config.WindowState = stored;
+        Start();
+        EXPECT_EQ(window->isMaximized(), restored == TWindowState::Maximized);
+        EXPECT_FALSE(window->isMinimized());
+        config.WindowState = TWindowState::Minimized;
+        config.WindowLeft = 0;
+        window->close();
+        EXPECT_EQ(config.WindowState, restored);
+        EXPECT_EQ(QRect(config.WindowLeft, config.WindowTop, config.WindowWidth, config.WindowHeight), normal);
+    }
+}
+
 }  // namespace
 }  // namespace editor
