@@ -115,4 +115,11 @@ TEST_F(EditorProgramOnDisplay, SpacePlaysTheMovieToItsEnd) {
     }));
 }
 
+TEST_F(EditorProgramOnDisplay, ShowsThatItRunsByASharedLockThatASecondEditorShares) {
+    StartEditor();
+    const QString lock = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/Wrenfold/KW-EDIT";
+    EXPECT_NE(TryTool("flock", {"--nonblock", "--exclusive", lock, "true"}).ExitCode, 0);
+    EXPECT_EQ(TryTool("flock", {"--nonblock", "--shared", lock, "true"}).ExitCode, 0);
+}
+
 }  // namespace
