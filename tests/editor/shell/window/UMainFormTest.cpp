@@ -345,6 +345,39 @@ TEST_F(MainWindowOnDisplay, ARecordingHandedOverIsImportedIntoTheRestoredWindow)
     }
 }
 
+TEST_F(MainWindowOnDisplay, ExportAsksForContentAndASavedMovieFirst) {
+    const struct {
+        const char* name;
+        bool hasContent;
+        TModalResult answer;
+        const char* message;
+        bool asksForName;
+    } cases[] = {{"empty", false, TModalResult::None, "There is no media on the Timeline that can be exported.", false},
+                 {"unsaved, box closed", true, TModalResult::None,
+                  "You must save this project before attempting an export.", false},
+                 {"unsaved, name refused", true, TModalResult::Continue,
+                  "You must save this project before attempting an export.", true}};
+    for (const auto& [name, hasContent, answer, message, asksForName] : cases) {
+        SCOPED_TRACE(name);
+        Start();
+        if (hasContent) VMovie().Root().Add<TVRectangle>().SetSpan(0, 1000);
+        bool wasAsked = false;
+        std::optional<TWhenShown> saveAs;
+        if (asksForName) {
+            saveAs.emplace(FindWindow<QFileDialog>, [&](QWidget& dialog) {
+                wasAsked = true;
+                static_cast<QDialog&>(dialog).reject();
+            });
+        }
+        TMessageAnswerer user({answer});
+        PressKey(*window, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(user.Messages, QStringList{message});
+        EXPECT_EQ(wasAsked, asksForName);
+        EXPECT_EQ(FindWindow<TExportOptionsForm>(), nullptr);
+        EXPECT_FALSE(FileExists(VMovie().Filename()));
+    }
+}
+
 TEST_F(MainWindowOnDisplay, ARecordingThatArrivesDuringTheExportOptionsWaitsForThemToClose) {
     Start({SaveMovie("Demo.qpx")});
     const QString sound = MakeSound("Recording/microphone.wav", {.Seconds = 1});
