@@ -156,22 +156,35 @@ TEST_F(MainWindowOnDisplay, EveryEditUndoAndRedoEnablesSaveAndEverySaveDisablesI
     }
 }
 
-TEST_F(MainWindowOnDisplay, OpeningARecentMovieThatHasGoneKeepsTheCurrentOneAndSaysWhy) {
-    const QString gone = SaveMovie("Gone.qpx");
-    const QString demo = SaveMovie("Demo.qpx");
-    Start({demo});
-    VConfig().PushRecentMovie(gone);
+TEST_F(MainWindowOnDisplay, ARecentMovieThatCannotBeOpenedKeepsTheCurrentOneAndSaysWhy) {
+    const struct {
+        const char* name;
+        QByteArray content;
+        const char* reason;
+    } cases[] = {{"gone", {}, "Cannot open file"}, {"no document", "not a movie", "Gone.qpx"}};
+    for (const auto& [name, content, reason] : cases) {
+        SCOPED_TRACE(name);
+        const QString gone = SaveMovie("Gone.qpx");
+        const QString demo = SaveMovie("Demo.qpx");
+        Start({demo});
+        VConfig().PushRecentMovie(gone);
 
-    TMessageAnswerer user;
-    ChooseFromMenu("btRecent");
-    auto& list = Find<TVListBox>(*FindWindow<TVForm>(), "lsbRecent");
-    ASSERT_TRUE(QFile::remove(gone));
-    Click(list, list.ItemRect(0).center());
-    ASSERT_TRUE(WaitUntil([&] { return !user.Messages.isEmpty(); }));
-    EXPECT_THAT(user.Messages.front().toStdString(), testing::HasSubstr(gone.toStdString()));
-    EXPECT_EQ(VMovie().Filename(), demo);
-    EXPECT_EQ(VMovie().Root().Children().Count(), 1);
-    EXPECT_EQ(window->windowTitle(), "Demo");
+        TMessageAnswerer user;
+        ChooseFromMenu("btRecent");
+        auto& list = Find<TVListBox>(*FindWindow<TVForm>(), "lsbRecent");
+        // The list shows only movies that exist, so this one goes after it is listed.
+        if (content.isEmpty()) {
+            ASSERT_TRUE(QFile::remove(gone));
+        } else {
+            ReplaceFile(gone, content);
+        }
+        Click(list, list.ItemRect(0).center());
+        ASSERT_TRUE(WaitUntil([&] { return !user.Messages.isEmpty(); }));
+        EXPECT_THAT(user.Messages.front().toStdString(), testing::HasSubstr(reason));
+        EXPECT_EQ(VMovie().Filename(), demo);
+        EXPECT_EQ(VMovie().Root().Children().Count(), 1);
+        EXPECT_EQ(window->windowTitle(), "Demo");
+    }
 }
 
 TEST_F(MainWindowOnDisplay, SaveAsKeepsTheCaseAndAddsTheFiltersExtensionBeforeAskingToReplace) {
