@@ -7,6 +7,7 @@
 #include "contents/clips/UVAudio.h"
 #include "model/groups/UVGroup.h"
 #include "model/movie/UVMovie.h"
+#include "platform/base/UError.h"
 #include "platform/base/UFiles.h"
 #include "platform/document/UJson.h"
 #include "support/UTestDisplay.h"
@@ -43,9 +44,10 @@ protected:
         XDoTool("windowactivate --sync " + FWindow);
     }
 
-    /// Waits for a visible window of that title.
+    /// Waits for a visible window of that title. Throws when none appears.
     static QString AwaitWindow(const QString& title) {
-        return XDoTool(QString("search --sync --onlyvisible --name ^%1$").arg(title)).split('\n').first();
+        if (!WaitUntil([&] { return IsWindowShown(title); })) throw EError("No window " + title);
+        return XDoTool("search --onlyvisible --name ^" + title + '$').split('\n').first();
     }
 
     static bool IsWindowShown(const QString& title) {
@@ -65,6 +67,7 @@ protected:
         XDoTool("key --window " + FWindow + " ctrl+e");
         const QString options = AwaitWindow("Export");
         XDoTool("windowactivate --sync " + options);
+        // Publish, 85 x 35, lies 6 px from the right edge and 7 px from the bottom.
         ClickFromBottomRight(options, {6 + 42, 7 + 17});
     }
 
