@@ -118,11 +118,17 @@ TEST_F(EditorProgramOnDisplay, SpacePlaysTheMovieToItsEnd) {
     }));
 }
 
-TEST_F(EditorProgramOnDisplay, ShowsThatItRunsByASharedLockThatASecondEditorShares) {
+TEST_F(EditorProgramOnDisplay, ShowsThatItRunsByASharedLockAndASecondOneRunsBesideIt) {
     StartEditor();
     const QString lock = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/Wrenfold/KW-EDIT";
     EXPECT_NE(TryTool("flock", {"--nonblock", "--exclusive", lock, "true"}).ExitCode, 0);
     EXPECT_EQ(TryTool("flock", {"--nonblock", "--shared", lock, "true"}).ExitCode, 0);
+
+    // The second one runs too, though the first holds the screenshot key.
+    const TChildProcess second(BuiltProgram("Zarnel"), {"-blank"});
+    AwaitWindow("Untitled.*");
+    EXPECT_TRUE(IsWindowShown("Demo"));
+    EXPECT_FALSE(IsWindowShown("Error"));
 }
 
 }  // namespace
