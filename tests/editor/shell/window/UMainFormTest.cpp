@@ -9,6 +9,7 @@
 #include "contents/clips/UVAudio.h"
 #include "controls/gauges/UVMeter.h"
 #include "controls/lists/UVListBox.h"
+#include "controls/pages/UVBreadcrumb.h"
 #include "controls/popups/UVForm.h"
 #include "controls/transport/UVButtonRec.h"
 #include "editor/shell/export/UExportOptionsForm.h"
@@ -153,6 +154,32 @@ TEST_F(MainWindowOnDisplay, EveryEditUndoAndRedoEnablesSaveAndEverySaveDisablesI
         EXPECT_FALSE(save.isEnabled());
         const TDocument root = LoadJsonFile(VMovie().Filename())["Root"].AsDocument();
         EXPECT_EQ(root.Contains("Children") ? std::ssize(root["Children"].AsArray()) : 0, count);
+    }
+}
+
+TEST_F(MainWindowOnDisplay, TheBreadcrumbShowsTheWayIntoTheEditedGroupAndLeadsBack) {
+    Start();
+    TVGroup& outer = VMovie().Root().Add<TVGroup>();
+    outer.SetTitle("Outer");
+    TVGroup& inner = outer.Add<TVGroup>();
+    inner.SetTitle("Inner");
+    inner.Add<TVRectangle>().SetSpan(0, 1000);
+    Broadcast(&inner, messageGroupChanged);
+    auto& breadcrumb = Find<TVBreadcrumb>(*window, "Breadcrumb");
+    EXPECT_EQ(breadcrumb.Path(), "Outer/Inner/");
+    EXPECT_EQ(VSurface().Group(), &inner);
+
+    const struct {
+        int cell;
+        const TVGroup* group;
+        const char* path;
+    } clicks[] = {{0, &outer, "Outer/"}, {TVBreadcrumb::kHome, &VMovie().Root(), ""}};
+    for (const auto& [cell, group, path] : clicks) {
+        SCOPED_TRACE(path);
+        Click(breadcrumb, breadcrumb.CellRect(cell).center());
+        EXPECT_EQ(breadcrumb.Path(), path);
+        EXPECT_EQ(VTimeline().Group(), group);
+        EXPECT_EQ(VSurface().Group(), group);
     }
 }
 
