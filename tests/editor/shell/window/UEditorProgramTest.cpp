@@ -1,6 +1,7 @@
 // The editor program itself, started as a user starts it and driven by the real pointer and keyboard.
 
 #include <QDir>
+#include <ranges>
 
 #include "contents/UContents.h"
 #include "contents/annotations/shapes/UVRectangle.h"
@@ -14,6 +15,7 @@
 #include "support/UTestMedia.h"
 #include "support/UTestProcess.h"
 #include "support/UTestPrograms.h"
+#include "support/UTestSoundServer.h"
 #include "support/UTestSupport.h"
 
 namespace {
@@ -108,14 +110,30 @@ TEST_F(EditorProgramOnDisplay, AnUnwritableOutputGivesAnErrorAndTheWindowBack) {
     EXPECT_FALSE(FileExists(ScratchPath("Demo/MP4/Demo.html")));
 }
 
-TEST_F(EditorProgramOnDisplay, SpacePlaysTheMovieToItsEnd) {
+TEST_F(EditorProgramOnDisplay, SpacePlaysTheMovieToItsEndWithItsSound) {
+    const TTestSoundServer sound;
+    TChildProcess speakers("parec", {"--device", PaCtl({"get-default-sink"}) + ".monitor", "--raw",
+                                     "--format=float32le", "--rate=48000", "--channels=2"});
+    // An idle sink is slow to deliver its first samples.
+    ASSERT_TRUE(WaitUntil([&] { return speakers.bytesAvailable() > 0; }));
     StartEditor();
+    speakers.readAll();
     XDoTool("key space");
     // Playback leaves the playhead at the end, and the movie keeps it when it is saved.
     EXPECT_TRUE(WaitUntil([this] {
         XDoTool("key ctrl+s");
         return LoadJsonFile(FMovieFile)["Playhead"].ToDouble() == 1000;
     }));
+    const QByteArray heard = speakers.readAll();
+    const std::vector<float> left =
+        LeftChannel(std::span(reinterpret_cast<const float*>(heard.data()), heard.size() / sizeof(float)));
+    // The whole second of the tone, between the silences around it.
+    const auto isLoud = [](float sample) { return std::abs(sample) > 0.1f; };
+    const auto first = std::ranges::find_if(left, isLoud);
+    const auto last = std::ranges::find_if(left | std::views::reverse, isLoud).base();
+    ASSERT_LT(first, last);
+    EXPECT_GT(last - first, 0.9 * kTestSampleRate);
+    EXPECT_NEAR(ToneAmplitude(std::span(first, last), 440), 0.5, 0.05);
 }
 
 TEST_F(EditorProgramOnDisplay, ShowsThatItRunsByASharedLockAndASecondOneRunsBesideIt) {
