@@ -15,6 +15,7 @@
 namespace {
 
 constexpr QSize kFormSize(372, 349);
+constexpr int kValueColumn = 120;
 constexpr int kMargin = 10;
 
 /// The page wins; without one, the last MP4.
@@ -87,6 +88,8 @@ TVExporterSummaryForm::TVExporterSummaryForm(const TVExporter& exporter)
     RichEdit->setFrameStyle(QFrame::NoFrame);
     RichEdit->setFont(QFont("Tahoma", 8));
     RichEdit->document()->setDocumentMargin(kMargin);
+    // One tab stop past the longest caption, so that the values stand in one column.
+    RichEdit->setTabStopDistance(kValueColumn);
     RichEdit->setPlainText(text);
     Dock(*RichEdit, TAlign::Client);
 }

@@ -47,10 +47,12 @@ bool TInputFilter::Filter(QObject& receiver, QEvent& event) {
         if (IsRightPress(event)) VTimeline().Stop();
         return false;
     }
-    if (VTextEditor().Active()) return VTextEditor().ProcessMessage(receiver, event);
+    // While a text is edited, the wheel still scrolls the view under the mouse.
+    const bool isEditing = VTextEditor().Active();
+    const bool isHandled = isEditing && VTextEditor().ProcessMessage(receiver, event);
     if (event.type() == QEvent::Wheel && receiver.isWindowType())
         FocusViewUnderCursor(static_cast<QWheelEvent&>(event));
-    return PlayOnSpace(receiver, event);
+    return isEditing ? isHandled : PlayOnSpace(receiver, event);
 }
 
 bool TInputFilter::PlayOnSpace(const QObject& receiver, const QEvent& event) {

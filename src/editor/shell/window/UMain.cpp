@@ -42,6 +42,8 @@ TMainForm::TMainForm()
     BindCollaborators();
     RestoreWindowPlacement();
     FFiles.NewBlankMovie();
+    // A blank movie changes no flag, and the save button starts as unmodified as the movie.
+    UpdateActions();
     if (VConfig().CheckForUpdates) FControls.splMenu->pageAbout->CheckForUpdates();
 }
 
@@ -215,9 +217,9 @@ void TMainForm::HandleHotKey() {
 void TMainForm::TakeScreenshot() {
     FNarration.Stop();
     const std::optional<TShot> shot = TTakeShot::Execute(*this);
-    if (!shot) return;
+    if (shot) TVImporter::InsertImage(shot->ShotFile, {shot->CropRect}, {});
+    // The hot key reaches a minimised editor too, which comes back whether a shot was taken or not.
     BringToFront();
-    TVImporter::InsertImage(shot->ShotFile, {shot->CropRect}, {});
 }
 
 void TMainForm::BringToFront() {

@@ -13,7 +13,9 @@
 #include "media/resources/UVResourceCollection.h"
 #include "model/groups/UVGroup.h"
 #include "model/movie/UVMovie.h"
+#include "platform/base/UAttempt.h"
 #include "platform/base/UFiles.h"
+#include "platform/document/UJson.h"
 
 using editor::VConfig;
 
@@ -69,6 +71,11 @@ void TMovieFiles::OpenMovie(const QString& fileName) {
     if (!FileExists(fileName)) {
         TVMessageBox::Execute(QString("Cannot open file \"%1\". It does not exist.").arg(fileName),
                               TMessageType::Error);
+        return;
+    }
+    // A file that is no document at all leaves the current movie whole too.
+    if (QString error; !Attempt(error, [&] { LoadJsonFile(fileName); })) {
+        TVMessageBox::Execute(QString("Cannot open file \"%1\". %2").arg(fileName, error), TMessageType::Error);
         return;
     }
     bool isOpened = false;

@@ -22,7 +22,7 @@ public:
 
     // These three drop the current movie without asking.
     void NewBlankMovie();
-    /// A missing file leaves the current movie whole.
+    /// A missing file, or one that is not a document, leaves the current movie whole.
     void OpenMovie(const QString& fileName);
     void DoOpenZip(const QString& fileName);
 

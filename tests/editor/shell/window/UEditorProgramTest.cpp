@@ -1,0 +1,152 @@
+// The editor program itself, started as a user starts it and driven by the real pointer and keyboard.
+
+#include <QDir>
+#include <ranges>
+
+#include "contents/UContents.h"
+#include "contents/annotations/shapes/UVRectangle.h"
+#include "contents/clips/UVAudio.h"
+#include "model/groups/UVGroup.h"
+#include "model/movie/UVMovie.h"
+#include "platform/base/UError.h"
+#include "platform/base/UFiles.h"
+#include "platform/document/UJson.h"
+#include "support/UTestDisplay.h"
+#include "support/UTestMedia.h"
+#include "support/UTestProcess.h"
+#include "support/UTestPrograms.h"
+#include "support/UTestSoundServer.h"
+#include "support/UTestSupport.h"
+
+namespace {
+
+class EditorProgramOnDisplay : public testing::Test {
+protected:
+    EditorProgramOnDisplay() { MakeDemoMovie(FMovieFile); }
+
+    /// A second of a box over the background, with a tone, on a canvas of odd size.
+    static void MakeDemoMovie(const QString& fileName) {
+        RegisterContents();
+        TVMovie movie;
+        movie.SetWidth(1279);
+        movie.SetHeight(719);
+        movie.Root().Add<TVRectangle>().SetSpan(0, 1000);
+        TVAudio& tone = movie.Root().Add<TVAudio>();
+        ASSERT_TRUE(tone.Load(MakeSound("Tone.wav", {.Seconds = 1})));
+        tone.SetSpan(0, 1000);
+        // On a row of its own below the box, as the storyline would put it after the box.
+        tone.SetY(2 * TVMedia::MedianTall());
+        ASSERT_TRUE(movie.SaveAs(fileName)) << movie.LastError();
+    }
+
+    /// Starts the editor on the movie and waits for its window, which it then activates.
+    void StartEditor() {
+        FEditor.emplace(BuiltProgram("Zarnel"), QStringList{FMovieFile});
+        FWindow = AwaitWindow("Demo");
+        XDoTool("windowactivate --sync " + FWindow);
+    }
+
+    /// Waits for a visible window of that title. Throws when none appears.
+    static QString AwaitWindow(const QString& title) {
+        if (!WaitUntil([&] { return IsWindowShown(title); })) throw EError("No window " + title);
+        return XDoTool("search --onlyvisible --name ^" + title + '$').split('\n').first();
+    }
+
+    static bool IsWindowShown(const QString& title) {
+        return !TryTool("xdotool", {"search", "--onlyvisible", "--name", '^' + title + '$'}).Output.isEmpty();
+    }
+
+    /// Clicks at a point given from the window's bottom right corner.
+    static void ClickFromBottomRight(const QString& window, QPoint offset) {
+        const QList<QByteArray> size =
+            XDoTool("getwindowgeometry " + window).split('\n').last().split(' ').last().split('x');
+        const QPoint point(size[0].toInt() - offset.x(), size[1].toInt() - offset.y());
+        XDoTool(QString("mousemove --window %1 %2 %3 click 1").arg(window).arg(point.x()).arg(point.y()));
+    }
+
+    /// Ctrl+E, then Publish in the options.
+    void Export() {
+        XDoTool("key --window " + FWindow + " ctrl+e");
+        const QString options = AwaitWindow("Export");
+        XDoTool("windowactivate --sync " + options);
+        // Publish, 85 x 35, lies 6 px from the right edge and 7 px from the bottom.
+        ClickFromBottomRight(options, {6 + 42, 7 + 17});
+    }
+
+    const QString FMovieFile = ScratchPath("Demo.qpx");
+    const QString FOutput = ScratchPath("Demo/MP4/Demo.mp4");
+    std::optional<TChildProcess> FEditor;
+    QString FWindow;
+};
+
+TEST_F(EditorProgramOnDisplay, PublishesTheOpenedMovieAsMP4) {
+    StartEditor();
+    Export();
+    AwaitWindow("Summary");
+    ASSERT_TRUE(FileExists(FOutput));
+    const TDocument video = ProbeStream(FOutput, "video");
+    EXPECT_EQ(video["codec_name"], TValue("h264"));
+    EXPECT_EQ(video["width"], TValue(1280));
+    EXPECT_EQ(video["height"], TValue(720));
+    EXPECT_EQ(video["nb_read_packets"], TValue("31"));
+    const TDocument audio = ProbeStream(FOutput, "audio");
+    EXPECT_EQ(audio["sample_rate"], TValue("48000"));
+    EXPECT_EQ(audio["channels"], TValue(2));
+    EXPECT_NEAR(ToneAmplitude(DecodeSound(FOutput, 0), 440), 0.5, 0.1);
+    EXPECT_NEAR(ToneAmplitude(DecodeSound(FOutput, 1), 440), 0.5, 0.1);
+    const QByteArray bytes = ReadFile(FOutput);
+    EXPECT_LT(bytes.indexOf("moov"), bytes.indexOf("mdat"));
+}
+
+TEST_F(EditorProgramOnDisplay, AnUnwritableOutputGivesAnErrorAndTheWindowBack) {
+    // Not even the owner can write a file where a folder stands.
+    ASSERT_TRUE(QDir().mkpath(FOutput));
+    StartEditor();
+    Export();
+    XDoTool("windowactivate --sync " + AwaitWindow("Error") + " key Escape");
+    EXPECT_TRUE(WaitUntil([] { return !IsWindowShown("Error"); }));
+    EXPECT_TRUE(IsWindowShown("Demo"));
+    EXPECT_FALSE(IsWindowShown("Summary"));
+    EXPECT_FALSE(FileExists(ScratchPath("Demo/MP4/Demo.html")));
+}
+
+TEST_F(EditorProgramOnDisplay, SpacePlaysTheMovieToItsEndWithItsSound) {
+    const TTestSoundServer sound;
+    TChildProcess speakers("parec", {"--device", PaCtl({"get-default-sink"}) + ".monitor", "--raw",
+                                     "--format=float32le", "--rate=48000", "--channels=2"});
+    // An idle sink is slow to deliver its first samples.
+    ASSERT_TRUE(WaitUntil([&] { return speakers.bytesAvailable() > 0; }));
+    StartEditor();
+    speakers.readAll();
+    XDoTool("key space");
+    // Playback leaves the playhead at the end, and the movie keeps it when it is saved.
+    EXPECT_TRUE(WaitUntil([this] {
+        XDoTool("key ctrl+s");
+        return LoadJsonFile(FMovieFile)["Playhead"].ToDouble() == 1000;
+    }));
+    const QByteArray heard = speakers.readAll();
+    const std::vector<float> left =
+        LeftChannel(std::span(reinterpret_cast<const float*>(heard.data()), heard.size() / sizeof(float)));
+    // The whole second of the tone, between the silences around it.
+    const auto isLoud = [](float sample) { return std::abs(sample) > 0.1f; };
+    const auto first = std::ranges::find_if(left, isLoud);
+    const auto last = std::ranges::find_if(left | std::views::reverse, isLoud).base();
+    ASSERT_LT(first, last);
+    EXPECT_GT(last - first, 0.9 * kTestSampleRate);
+    EXPECT_NEAR(ToneAmplitude(std::span(first, last), 440), 0.5, 0.05);
+}
+
+TEST_F(EditorProgramOnDisplay, ShowsThatItRunsByASharedLockAndASecondOneRunsBesideIt) {
+    StartEditor();
+    const QString lock = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/Wrenfold/KW-EDIT";
+    EXPECT_NE(TryTool("flock", {"--nonblock", "--exclusive", lock, "true"}).ExitCode, 0);
+    EXPECT_EQ(TryTool("flock", {"--nonblock", "--shared", lock, "true"}).ExitCode, 0);
+
+    // The second one runs too, though the first holds the screenshot key.
+    const TChildProcess second(BuiltProgram("Zarnel"), {"-blank"});
+    AwaitWindow("Untitled.*");
+    EXPECT_TRUE(IsWindowShown("Demo"));
+    EXPECT_FALSE(IsWindowShown("Error"));
+}
+
+}  // namespace

@@ -1,0 +1,498 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include "contents/UContents.h"
+#include "contents/annotations/shapes/UVRectangle.h"
+#include "contents/annotations/text/UVText.h"
+#include "contents/clips/UVAudio.h"
+#include "controls/gauges/UVMeter.h"
+#include "controls/lists/UVListBox.h"
+#include "controls/pages/UVBreadcrumb.h"
+#include "controls/popups/UVForm.h"
+#include "controls/transport/UVButtonRec.h"
+#include "editor/shell/export/UExportOptionsForm.h"
+#include "editor/shell/export/UVExporterSummaryForm.h"
+#include "editor/shell/screenshot/UTakeShot.h"
+#include "editor/shell/window/UMain.h"
+#include "editor/views/surface/UVSurface.h"
+#include "editor/views/timeline/UVTimeline.h"
+#include "foundation/settings/UVApp.h"
+#include "foundation/settings/UVConfig.h"
+#include "foundation/text/editor/UVTextEditor.h"
+#include "media/recording/URecordInfo.h"
+#include "model/groups/UVGroup.h"
+#include "model/movie/UVMovie.h"
+#include "platform/base/UFiles.h"
+#include "platform/desktop/UHandOff.h"
+#include "platform/document/UJson.h"
+#include "support/UTestDisplay.h"
+#include "support/UTestFullDisk.h"
+#include "support/UTestMedia.h"
+#include "support/UTestSoundServer.h"
+#include "support/UTestSupport.h"
+#include "support/widgets/UTestDialogs.h"
+#include "support/widgets/UTestInput.h"
+
+namespace editor {
+namespace {
+
+constexpr TColor kEditedColor = 0x123456;
+
+class MainWindowOnDisplay : public testing::Test {
+protected:
+    MainWindowOnDisplay() { RegisterContents(); }
+
+    /// A window that starts as the editor does with these parameters.
+    TMainForm& Start(const QStringList& parameters = {"-blank"}) {
+        window.reset();
+        closed = false;
+        window.emplace();
+        window->OnClosed = [this] { closed = true; };
+        ShowWindow(*window);
+        window->OpenStartMovie(parameters);
+        return *window;
+    }
+
+    /// A saved movie with a box, a second long unless said otherwise, in the movies folder.
+    static QString SaveMovie(const QString& name, float duration = 1000) {
+        TVMovie movie;
+        movie.Root().Add<TVRectangle>().SetSpan(0, duration);
+        const QString fileName = VApp().DirMyMovies() + name;
+        EXPECT_TRUE(movie.SaveAs(fileName)) << movie.LastError();
+        return fileName;
+    }
+
+    static TColor StoredColor(const QString& fileName) {
+        return static_cast<TColor>(LoadJsonFile(fileName)["Color"].ToInteger());
+    }
+
+    /// Clicks an item of the main menu once it has slid in.
+    void ChooseFromMenu(const QString& item) const {
+        Click(Find(*window, "btMenu"));
+        ASSERT_TRUE(WaitUntil([this] { return Find(*window, "splMenu").x() == 0; }));
+        Click(Find(*window, item));
+    }
+
+    std::optional<TMainForm> window;
+    bool closed = false;
+};
+
+TEST_F(MainWindowOnDisplay, TheSavePromptGoesOnOnlyOnceTheChangesAreSafeOrDropped) {
+    const struct {
+        const char* name;
+        TModalResult answer;
+        bool isSaved, isDiskFull, goesOn, isStored;
+    } cases[] = {{"cancel", TModalResult::Cancel, true, false, false, false},
+                 {"drop", TModalResult::No, true, false, true, false},
+                 {"save", TModalResult::Yes, true, false, true, true},
+                 {"failed save", TModalResult::Yes, true, true, false, false},
+                 {"cancelled save as", TModalResult::Yes, false, false, false, false}};
+    for (const auto& [name, answer, isSaved, isDiskFull, goesOn, isStored] : cases) {
+        SCOPED_TRACE(name);
+        const QString demo = SaveMovie("Demo.qpx");
+        const TColor before = StoredColor(demo);
+        Start({isSaved ? demo : "-blank"});
+        VMovie().SetColor(kEditedColor);
+        std::optional<TWhenShown> saveAs;
+        if (!isSaved)
+            saveAs.emplace(FindWindow<QFileDialog>, [](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
+        TMessageAnswerer user({answer});
+        {
+            std::optional<TFullDisk> full;
+            if (isDiskFull) full.emplace(10);
+            window->close();
+        }
+        EXPECT_EQ(closed, goesOn);
+        EXPECT_EQ(window->isVisible(), !goesOn);
+        EXPECT_EQ(StoredColor(demo), isStored ? kEditedColor : before);
+        ASSERT_FALSE(user.Messages.isEmpty());
+        EXPECT_EQ(user.Messages.front(), QString("Save changes to the project file %1 ?").arg(VMovie().Name()));
+        // A save that fails says why.
+        EXPECT_EQ(user.Messages.size(), isDiskFull ? 2 : 1) << user.Messages.join('|');
+    }
+}
+
+TEST_F(MainWindowOnDisplay, ClosingEndsATextEditSoThatThePromptKeepsWhatWasTyped) {
+    TVMovie movie;
+    movie.Root().Add<TVText>().SetSpan(0, 1000);
+    const QString demo = VApp().DirMyMovies() + "Demo.qpx";
+    ASSERT_TRUE(movie.SaveAs(demo));
+    Start({demo});
+    VSurface().EditText(static_cast<TVText&>(*VMovie().Root().Children()[0]));
+    ASSERT_TRUE(VTextEditor().Active());
+    TypeText(*window, "Typed");
+
+    TMessageAnswerer user({TModalResult::Yes});
+    window->close();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(user.Messages.size(), 1);
+    EXPECT_THAT(ReadFile(demo).toStdString(), testing::HasSubstr("Typed"));
+}
+
+TEST_F(MainWindowOnDisplay, EveryEditUndoAndRedoEnablesSaveAndEverySaveDisablesIt) {
+    Start({SaveMovie("Demo.qpx")});
+    QWidget& save = Find(*window, "btSave");
+    EXPECT_FALSE(VMovie().Modified());
+    EXPECT_FALSE(save.isEnabled());
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int count;
+    } edits[] = {{"delete", Qt::Key_Delete, {}, 0},
+                 {"undo", Qt::Key_Z, Qt::ControlModifier, 1},
+                 {"redo", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 0}};
+    PressKey(*window, Qt::Key_A, Qt::ControlModifier);
+    for (const auto& [name, key, modifiers, count] : edits) {
+        SCOPED_TRACE(name);
+        PressKey(*window, key, modifiers);
+        EXPECT_EQ(VMovie().Root().Children().Count(), count);
+        EXPECT_TRUE(save.isEnabled());
+        PressKey(*window, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(save.isEnabled());
+        const TDocument root = LoadJsonFile(VMovie().Filename())["Root"].AsDocument();
+        EXPECT_EQ(root.Contains("Children") ? std::ssize(root["Children"].AsArray()) : 0, count);
+    }
+}
+
+TEST_F(MainWindowOnDisplay, TheBreadcrumbShowsTheWayIntoTheEditedGroupAndLeadsBack) {
+    Start();
+    TVGroup& outer = VMovie().Root().Add<TVGroup>();
+    outer.SetTitle("Outer");
+    TVGroup& inner = outer.Add<TVGroup>();
+    inner.SetTitle("Inner");
+    inner.Add<TVRectangle>().SetSpan(0, 1000);
+    Broadcast(&inner, messageGroupChanged);
+    auto& breadcrumb = Find<TVBreadcrumb>(*window, "Breadcrumb");
+    EXPECT_EQ(breadcrumb.Path(), "Outer/Inner/");
+    EXPECT_EQ(VSurface().Group(), &inner);
+
+    const struct {
+        int cell;
+        const TVGroup* group;
+        const char* path;
+    } clicks[] = {{0, &outer, "Outer/"}, {TVBreadcrumb::kHome, &VMovie().Root(), ""}};
+    for (const auto& [cell, group, path] : clicks) {
+        SCOPED_TRACE(path);
+        Click(breadcrumb, breadcrumb.CellRect(cell).center());
+        EXPECT_EQ(breadcrumb.Path(), path);
+        EXPECT_EQ(VTimeline().Group(), group);
+        EXPECT_EQ(VSurface().Group(), group);
+    }
+}
+
+TEST_F(MainWindowOnDisplay, ARecentMovieThatCannotBeOpenedKeepsTheCurrentOneAndSaysWhy) {
+    const struct {
+        const char* name;
+        QByteArray content;
+        const char* reason;
+    } cases[] = {{"gone", {}, "Cannot open file"}, {"no document", "not a movie", "Gone.qpx"}};
+    for (const auto& [name, content, reason] : cases) {
+        SCOPED_TRACE(name);
+        const QString gone = SaveMovie("Gone.qpx");
+        const QString demo = SaveMovie("Demo.qpx");
+        Start({demo});
+        VConfig().PushRecentMovie(gone);
+
+        TMessageAnswerer user;
+        ChooseFromMenu("btRecent");
+        auto& list = Find<TVListBox>(*FindWindow<TVForm>(), "lsbRecent");
+        // The list shows only movies that exist, so this one goes after it is listed.
+        if (content.isEmpty()) {
+            ASSERT_TRUE(QFile::remove(gone));
+        } else {
+            ReplaceFile(gone, content);
+        }
+        Click(list, list.ItemRect(0).center());
+        ASSERT_TRUE(WaitUntil([&] { return !user.Messages.isEmpty(); }));
+        EXPECT_THAT(user.Messages.front().toStdString(), testing::HasSubstr(reason));
+        EXPECT_EQ(VMovie().Filename(), demo);
+        EXPECT_EQ(VMovie().Root().Children().Count(), 1);
+        EXPECT_EQ(window->windowTitle(), "Demo");
+    }
+}
+
+TEST_F(MainWindowOnDisplay, SaveAsKeepsTheCaseAndAddsTheFiltersExtensionBeforeAskingToReplace) {
+    const struct {
+        const char* filter;
+        QString file;
+        bool exists;
+        bool isOwnFile;
+    } cases[] = {{"QPX Files (*.qpx)", "My Movie.qpx", true, true},
+                 {"QPX-ZIP Files (*.qpx-zip)", "My Movie.qpx-zip", false, false}};
+    for (const auto& [filter, file, exists, isOwnFile] : cases) {
+        SCOPED_TRACE(filter);
+        const QString fileName = VApp().DirMyMovies() + file;
+        QFile::remove(fileName);
+        CreateFolder(VApp().DirMyMovies());
+        if (exists) ReplaceFile(fileName, "{}");
+        Start();
+        VMovie().Root().Add<TVRectangle>().SetSpan(0, 1000);
+        VMovie().SetModified();
+        const QString blank = VMovie().Filename();
+
+        const auto dialog = WhenShown<QFileDialog>([filter](QFileDialog& dialog) {
+            dialog.selectNameFilter(filter);
+            Find<QLineEdit>(dialog, "fileNameEdit").setText("My Movie");
+            static_cast<QDialog&>(dialog).accept();
+        });
+        TMessageAnswerer user({TModalResult::Yes});
+        ChooseFromMenu("itSaveAs");
+
+        ASSERT_TRUE(WaitUntil([&] { return FileExists(fileName) && ReadFile(fileName) != "{}"; }));
+        EXPECT_EQ(user.Messages,
+                  exists ? QStringList{file + " already exists.\nDo you want to replace it?"} : QStringList());
+        EXPECT_EQ(VMovie().Filename(), isOwnFile ? fileName : blank);
+        EXPECT_EQ(VMovie().Modified(), !isOwnFile);
+        EXPECT_EQ(VConfig().RecentMovies().value(0) == fileName, isOwnFile);
+        EXPECT_EQ(window->windowTitle(), isOwnFile ? "My Movie" : QFileInfo(blank).completeBaseName());
+    }
+}
+
+TEST_F(MainWindowOnDisplay, AutoSaveWaitsForAHeldButtonAndSavesOnceItIsReleased) {
+    const QString demo = SaveMovie("Demo.qpx");
+    VConfig().AutoSave = true;
+    Start({demo});
+    const TColor before = StoredColor(demo);
+    Press(VTimeline(), QPoint(VTimeline().width() - 20, VTimeline().height() - 20));
+    VMovie().SetColor(kEditedColor);
+    // Well past the interval between saves, the drag still holds it back.
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < 4000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(StoredColor(demo), before);
+
+    Release(VTimeline(), QPoint(VTimeline().width() - 20, VTimeline().height() - 20));
+    EXPECT_TRUE(WaitUntil([&] { return StoredColor(demo) == kEditedColor; }));
+    EXPECT_FALSE(VMovie().Modified());
+}
+
+TEST_F(MainWindowOnDisplay, SpacePlaysCommandsRestMeanwhileAndARightClickStops) {
+    const QString demo = SaveMovie("Demo.qpx", 60'000);
+    Start({demo});
+    PressKey(*window, Qt::Key_Space);
+    EXPECT_TRUE(VTimeline().Playing());
+    PressKey(*window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(VMovie().Filename(), demo);
+
+    // Anywhere: the top bar has no pop-up of its own.
+    Click(Find(*window, "pnlTop"), {}, Qt::RightButton);
+    EXPECT_FALSE(VTimeline().Playing());
+    PressKey(*window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_NE(VMovie().Filename(), demo);
+
+    // In a text field the key is a space.
+    auto& field = *new QLineEdit(&*window);
+    field.show();
+    field.setFocus();
+    PressKey(*window, Qt::Key_Space);
+    EXPECT_FALSE(VTimeline().Playing());
+    EXPECT_EQ(field.text(), " ");
+}
+
+TEST_F(MainWindowOnDisplay, TheCommandLineOpensWhatItNamesOrElseTheLastMovie) {
+    const QString demo = SaveMovie("Demo.qpx");
+    const QString last = SaveMovie("Last.qpx");
+    const QString missingRecording = ScratchPath("Recording/record.info");
+    const struct {
+        QStringList parameters;
+        const char* name;
+    } cases[] = {
+        {{"-BLANK"}, "Untitled"}, {{demo}, "Demo"}, {{demo, last}, "Last"}, {{missingRecording}, "Last"}, {{}, "Last"}};
+    for (const auto& [parameters, name] : cases) {
+        SCOPED_TRACE(parameters.join(' '));
+        VConfig().OpenLastMovie = true;
+        VConfig().PushRecentMovie(last);
+        Start(parameters);
+        EXPECT_TRUE(VMovie().Name().startsWith(name)) << VMovie().Name();
+    }
+}
+
+TEST_F(MainWindowOnDisplay, AFailedExportSaysWhyAndGivesBackTheWindowAndThePlayhead) {
+    Start({SaveMovie("Demo.qpx")});
+    VMovie().Formats().Index = 4;
+    // A folder where the still should go cannot be replaced by it.
+    ASSERT_TRUE(QDir().mkpath(VMovie().Output()));
+    VTimeline().SetPlayhead(500);
+
+    TMessageAnswerer user;
+    const auto options =
+        WhenShown<TExportOptionsForm>([](TExportOptionsForm& form) { Click(Find(form, "btPublish")); });
+    PressKey(*window, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(WaitUntil([&] { return !user.Messages.isEmpty(); }));
+    EXPECT_THAT(user.Messages.front().toStdString(), testing::HasSubstr("Demo.png"));
+    EXPECT_TRUE(WaitUntil([&] { return window->isVisible(); }));
+    EXPECT_EQ(FindWindow<TVExporterSummaryForm>(), nullptr);
+    EXPECT_EQ(VTimeline().Playhead(), 500);
+    EXPECT_TRUE(QFileInfo(VMovie().Output()).isDir());
+
+    // The command is free again.
+    const auto again = WhenShown<TExportOptionsForm>([](TExportOptionsForm& form) { form.close(); });
+    PressKey(*window, Qt::Key_E, Qt::ControlModifier);
+}
+
+TEST_F(MainWindowOnDisplay, ANarrationPlaysTheMovieSilentlyAndBecomesAnAudioClipAtThePlayhead) {
+    TTestSoundServer sound;
+    sound.PlayIntoMicrophone(440);
+    VConfig().RecordMicrophoneDevice = TTestSoundServer::kMicrophone;
+    // From the start it ends with the movie; from the end on, the user ends it.
+    for (const float start : {0.0f, 1000.0f}) {
+        SCOPED_TRACE(start);
+        Start({SaveMovie("Demo.qpx")});
+        VTimeline().SetPlayhead(start);
+        auto& button = Find<TVButtonRec>(*window, "btnAudioRec");
+        Click(button);
+        ASSERT_TRUE(button.Recording());
+        EXPECT_TRUE(Find(*window, "meterMic").isVisible());
+        EXPECT_EQ(VTimeline().Playing(), start == 0);
+        if (start > 0) {
+            // Once the voice is heard.
+            ASSERT_TRUE(WaitUntil([&] { return Find<TVMeter>(*window, "meterMic").Value() > 0; }));
+            Click(button);
+        }
+
+        ASSERT_TRUE(WaitUntil([] { return VMovie().Root().Children().Count() == 2; }));
+        EXPECT_FALSE(button.Recording());
+        EXPECT_FALSE(Find(*window, "meterMic").isVisible());
+        const auto* narration = dynamic_cast<const TVAudio*>(VMovie().Root().Children()[1]);
+        ASSERT_NE(narration, nullptr);
+        EXPECT_TRUE(narration->Filename().startsWith(VApp().DirMyVoiceOvers()));
+        EXPECT_EQ(narration->A(), start);
+        EXPECT_EQ(VTimeline().Playhead(), start);
+    }
+}
+
+TEST_F(MainWindowOnDisplay, ARecordingHandedOverIsImportedIntoTheRestoredWindow) {
+    Start();
+    const QString sound = MakeSound("Recording/microphone.wav", {.Seconds = 1});
+    const QString recording = ScratchPath("Recording/" + QString(kRecordInfoFileName));
+    SaveRecordInfo(recording, {{1000, {sound}}});
+    const struct {
+        QString path;
+        bool isImported;
+    } cases[] = {{ScratchPath("Recording/other.info"), false}, {recording, true}};
+    for (const auto& [path, isImported] : cases) {
+        SCOPED_TRACE(path);
+        window->showMinimized();
+        std::optional<bool> answer;
+        SendHandOff(QCoreApplication::applicationPid(), path, *window, [&](bool imported) { answer = imported; });
+        ASSERT_TRUE(WaitUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(*answer, isImported);
+        EXPECT_EQ(VMovie().Root().Children().Count(), isImported ? 1 : 0);
+        EXPECT_EQ(window->isMinimized(), !isImported);
+    }
+}
+
+TEST_F(MainWindowOnDisplay, ExportAsksForContentAndASavedMovieFirst) {
+    const struct {
+        const char* name;
+        bool hasContent;
+        TModalResult answer;
+        const char* message;
+        bool asksForName;
+    } cases[] = {{"empty", false, TModalResult::None, "There is no media on the Timeline that can be exported.", false},
+                 {"unsaved, box closed", true, TModalResult::None,
+                  "You must save this project before attempting an export.", false},
+                 {"unsaved, name refused", true, TModalResult::Continue,
+                  "You must save this project before attempting an export.", true}};
+    for (const auto& [name, hasContent, answer, message, asksForName] : cases) {
+        SCOPED_TRACE(name);
+        Start();
+        if (hasContent) VMovie().Root().Add<TVRectangle>().SetSpan(0, 1000);
+        bool wasAsked = false;
+        std::optional<TWhenShown> saveAs;
+        if (asksForName) {
+            saveAs.emplace(FindWindow<QFileDialog>, [&](QWidget& dialog) {
+                wasAsked = true;
+                static_cast<QDialog&>(dialog).reject();
+            });
+        }
+        TMessageAnswerer user({answer});
+        PressKey(*window, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(user.Messages, QStringList{message});
+        EXPECT_EQ(wasAsked, asksForName);
+        EXPECT_EQ(FindWindow<TExportOptionsForm>(), nullptr);
+        EXPECT_FALSE(FileExists(VMovie().Filename()));
+    }
+}
+
+TEST_F(MainWindowOnDisplay, ARecordingThatArrivesDuringTheExportOptionsWaitsForThemToClose) {
+    Start({SaveMovie("Demo.qpx")});
+    const QString sound = MakeSound("Recording/microphone.wav", {.Seconds = 1});
+    const QString recording = ScratchPath("Recording/" + QString(kRecordInfoFileName));
+    SaveRecordInfo(recording, {{1000, {sound}}});
+
+    std::optional<bool> answer;
+    const auto options = WhenShown<TExportOptionsForm>([&](TExportOptionsForm& form) {
+        SendHandOff(QCoreApplication::applicationPid(), recording, *window, [&](bool imported) { answer = imported; });
+        // Long enough for the recording to have arrived.
+        QElapsedTimer meanwhile;
+        meanwhile.start();
+        while (meanwhile.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(answer.has_value());
+        EXPECT_EQ(VMovie().Root().Children().Count(), 1);
+        form.close();
+    });
+    PressKey(*window, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(WaitUntil([&] { return answer.has_value(); }));
+    EXPECT_TRUE(*answer);
+    EXPECT_EQ(VMovie().Root().Children().Count(), 2);
+}
+
+TEST_F(MainWindowOnDisplay, TheHotKeyTakesAScreenshotFromAnyProgramAndBringsTheWindowBack) {
+    Start();
+    window->showMinimized();
+    bool isShown = false;
+    const auto tool = WhenShown<TTakeShot>([&](TTakeShot& shot) {
+        isShown = true;
+        shot.close();
+    });
+    XDoTool("key ctrl+F2");
+    ASSERT_TRUE(WaitUntil([&] { return isShown; }));
+    EXPECT_TRUE(WaitUntil([&] { return window->isVisible() && !window->isMinimized(); }));
+}
+
+TEST_F(MainWindowOnDisplay, TheTimelineSplitterStopsAtItsLimitsAndKeepsTheHeight) {
+    VConfig().WindowState = TWindowState::Normal;
+    VConfig().WindowHeight = 800;
+    Start();
+    QWidget& splitter = Find(*window, "splTimeline");
+    QWidget& timeline = Find(*window, "pnlTimeline");
+    const QPoint grip = splitter.rect().center();
+    // Up to what leaves the canvas and its bars their least, and down to the least timeline.
+    const struct { int by, height; } cases[] = {{-2000, window->height() - 35 - 9 - 250}, {2000, 120}};
+    for (const auto& [by, height] : cases) {
+        SCOPED_TRACE(by);
+        Drag(splitter, grip, grip + QPoint(0, by));
+        EXPECT_EQ(timeline.height(), height);
+        EXPECT_EQ(VConfig().TimelineHeight, height);
+    }
+}
+
+TEST_F(MainWindowOnDisplay, TheWindowComesBackWhereItWasAndNeverMinimised) {
+    const QRect normal(120, 90, 1000, 700);
+    const struct {
+        TWindowState stored, restored;
+    } cases[] = {{TWindowState::Normal, TWindowState::Normal},
+                 {TWindowState::Minimized, TWindowState::Normal},
+                 {TWindowState::Maximized, TWindowState::Maximized}};
+    for (const auto& [stored, restored] : cases) {
+        SCOPED_TRACE(static_cast<int>(stored));
+        TVConfig& config = VConfig();
+        normal.getRect(&config.WindowLeft, &config.WindowTop, &config.WindowWidth, &config.WindowHeight);
+        config.WindowState = stored;
+        Start();
+        EXPECT_EQ(window->isMaximized(), restored == TWindowState::Maximized);
+        EXPECT_FALSE(window->isMinimized());
+        config.WindowState = TWindowState::Minimized;
+        config.WindowLeft = 0;
+        window->close();
+        EXPECT_EQ(config.WindowState, restored);
+        EXPECT_EQ(QRect(config.WindowLeft, config.WindowTop, config.WindowWidth, config.WindowHeight), normal);
+    }
+}
+
+}  // namespace
+}  // namespace editor
