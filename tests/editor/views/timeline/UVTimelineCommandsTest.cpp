@@ -1,4 +1,6 @@
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 
 #include "editor/views/timeline/UTimelineFixture.h"
 #include "foundation/settings/UVApp.h"
@@ -117,6 +119,38 @@ TEST_F(TimelineCommands, EachEditStopsPlaybackFirstAndOneUndoTakesItBack) {
         PressKey(timeline, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Items(), before);
     }
+}
+
+TEST_F(TimelineCommands, SavesTheSelectionToTheLibraryAndShowsAWriteThatFails) {
+    Build();
+    const QString folder = VApp().DirLibraryUserDefined();
+    ASSERT_FALSE(FileExists(folder));
+    timeline.Commands().SaveToLibrary();
+    EXPECT_FALSE(FileExists(folder));
+
+    second->SetSelected(true);
+    const struct {
+        QString name;
+        bool isSaved;
+    } cases[] = {{"Outro.qpx-lib", true}, {"Missing/Outro.qpx-lib", false}};
+    for (const auto& [name, isSaved] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        TMessageAnswerer answerer;
+        const auto user = WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.directory().absolutePath() + "/", folder);
+            EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("qpx-lib"));
+            auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(edit, nullptr);
+            edit->setText(name);
+            PressKey(*edit, Qt::Key_Return);
+        });
+        timeline.Commands().SaveToLibrary();
+        EXPECT_EQ(QFileInfo(folder + name).isFile(), isSaved);
+        EXPECT_EQ(answerer.Messages.size(), isSaved ? 0 : 1);
+    }
+    // Only the selected item goes.
+    EXPECT_EQ(ParseJson(ReadFile(folder + "Outro.qpx-lib"))["Objects"].AsArray().size(), 1);
+    EXPECT_EQ(VHistory().Count(), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "support/UTestItems.h"
 #include "support/UTestMedia.h"
 #include "support/UTestWait.h"
+#include "support/widgets/UTestDialogs.h"
 
 namespace {
 
@@ -253,6 +254,26 @@ TEST_F(TimelineInput, ScrollsWhileADragRestsNearAnEndAndTheDraggedItemFollows) {
     Release(timeline, QPoint(20, 10));
 }
 
+TEST_F(TimelineInput, DoubleClicksMoveThePlayheadToAnItemOrEnterAGroupKeepingTheTime) {
+    TTestBox& box = AddBox(root, 1000, 3000);
+    TVGroup& group = root.Add<TVGroup>();
+    AddBox(group, 0, 3000);
+    group.SetSpan(5000, 8000);
+    DoubleClick(timeline, On(box, 2000));
+    EXPECT_EQ(timeline.Playhead(), 1000);
+    EXPECT_EQ(timeline.Group(), &root);
+
+    const struct { float rootPlayhead, groupPlayhead; } cases[] = {{6500, 1500}, {8000, 3000}, {9500, 0}, {4000, 0}};
+    for (const auto& [rootPlayhead, groupPlayhead] : cases) {
+        timeline.SetGroup(&root);
+        timeline.SetPlayhead(rootPlayhead);
+        DoubleClick(timeline, On(group, 7000));
+        EXPECT_EQ(timeline.Group(), &group);
+        EXPECT_EQ(timeline.Playhead(), groupPlayhead) << rootPlayhead;
+        EXPECT_EQ(root.Playhead, rootPlayhead);
+    }
+}
+
 TEST_F(TimelineInput, MovesThePlayheadToTheSelectionOrTheEndsWithHomeAndEnd) {
     TTestBox& first = AddBox(root, 1000, 2000);
     TTestBox& second = AddBox(root, 3000, 4000);
@@ -477,6 +498,20 @@ TEST_F(TimelineVideo, SplitsWithSButNotWithCtrlSAndCtrlZJoinsItAgain) {
     EXPECT_EQ(whole[0]->A(), 0);
     EXPECT_EQ(whole[0]->B(), 10'000);
     EXPECT_EQ(whole[0]->MapA(), 0);
+}
+
+TEST_F(TimelineVideo, ShootsTheFrameUnderThePlayheadBesideTheClipEvenOnItsStart) {
+    const TMessageAnswerer answerer;
+    timeline.SetPlayhead(0);
+    timeline.Commands().Shot();
+    EXPECT_TRUE(answerer.Messages.isEmpty());
+    ASSERT_EQ(root.Children().Count(), 2);
+    EXPECT_NE(dynamic_cast<TVImage*>(root.Children()[1]), nullptr);
+    EXPECT_EQ(video.A(), 0);
+    EXPECT_EQ(video.B(), 10'000);
+
+    PressKey(timeline, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(root.Children().Count(), 1);
 }
 
 TEST_F(TimelineVideo, StopsPlaybackBeforeSplittingOrFreezingWithSOrF) {
