@@ -2,6 +2,7 @@
 
 #include <QScreen>
 
+#include "editor/views/timeline/UTimelineFixture.h"
 #include "editor/views/timeline/UVTimelineConsts.h"
 #include "editor/views/timeline/UVTimelineEnumerator.h"
 #include "editor/views/timeline/UVTimelineVScroll.h"
@@ -11,27 +12,12 @@
 #include "model/movie/UVMovie.h"
 #include "model/selection/UVSelection.h"
 #include "support/UTestItems.h"
-#include "support/widgets/UTestWindow.h"
 
 namespace {
 
-class Timeline : public TWindowTest {
+class Timeline : public TTimelineTest {
 protected:
-    Timeline() {
-        window.resize(1000, 300);
-        timeline.setParent(&window);
-        timeline.setGeometry(0, 0, 1000, 300);
-        timeline.show();
-        timeline.SetGroup(&root);
-    }
-
     static float ScreenWidth() { return static_cast<float>(QGuiApplication::primaryScreen()->size().width()); }
-
-    /// The view's x of a time.
-    int X(float time) const { return static_cast<int>(std::nearbyint(timeline.TimeToX(time))); }
-
-    TVGroup& root = VMovie().Root();
-    TVTimeline timeline;
 };
 
 TEST_F(Timeline, ZoomsOnAnEasedCurveFromFifteenSecondsToTwentyMinutesAcrossTheScreen) {

@@ -56,11 +56,11 @@ private:
             const std::array transitions = {&item->TransitionOut(), &item->TransitionIn()};
             for (const TVTransition* transition : transitions) {
                 if (!item->Selected() && !transition->Selected()) continue;
-                const TResult hit = Handles(transition->TimelineHandles().Items().ToVector(), hitTransitionHandle);
+                const TResult hit = Handles(transition->TimelineHandles().Items().ToVector(), HandleKind(*transition));
                 if (hit) return hit;
             }
             for (TVTransition* transition : transitions) {
-                if (TransitionRect(*transition).Contains(FPoint)) return TVTimelineHit{hitTransition, transition};
+                if (TransitionRect(*transition).Contains(FPoint)) return TVTimelineHit{Kind(*transition), transition};
             }
         }
         return {};
@@ -93,6 +93,14 @@ private:
             }
         }
         return {};
+    }
+
+    static TVTimelineHit::TKind Kind(const TVTransition& transition) {
+        return transition.Direction() == directionIn ? hitTransitionIn : hitTransitionOut;
+    }
+
+    static TVTimelineHit::TKind HandleKind(const TVTransition& transition) {
+        return transition.Direction() == directionIn ? hitTransitionInHandle : hitTransitionOutHandle;
     }
 
     TRectF TransitionRect(const TVTransition& transition) const {

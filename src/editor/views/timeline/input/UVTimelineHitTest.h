@@ -17,8 +17,10 @@ struct TVTimelineHit {
         hitMediaTitle,
         hitMedia,
         hitMediaHandle,
-        hitTransition,
-        hitTransitionHandle,
+        hitTransitionIn,
+        hitTransitionInHandle,
+        hitTransitionOut,
+        hitTransitionOutHandle,
         hitAction,
         hitActionHandle,
     };

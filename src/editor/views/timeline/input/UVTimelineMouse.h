@@ -50,7 +50,7 @@ private:
     void EnterGroup(TVGroup& group);
     void PressMediaHandle(const TVHandle& handle);
     void PressTransition(TVTransition& transition, bool toggle);
-    void PressTransitionHandle(const TVHandle& handle, bool toggle);
+    void PressTransitionHandle(const TVHandle& handle, bool in, bool toggle);
     void PressAction(TVAction& action, bool toggle);
     void PressActionHandle(const TVHandle& handle);
     void Grab(const TVHandle& handle);

@@ -30,7 +30,8 @@ bool TVTimelineMouse::Drag(TPointF point) {
         case hitVScrollThumb: DragVScroll(); break;
         case hitMedia: DragMedias(); break;
         case hitMediaHandle:
-        case hitTransitionHandle:
+        case hitTransitionInHandle:
+        case hitTransitionOutHandle:
         case hitActionHandle: DragHandle(*press.Object.As<TVHandle>()); break;
         case hitAction: DragActions(*press.Object.As<TVAction>()); break;
         default: break;

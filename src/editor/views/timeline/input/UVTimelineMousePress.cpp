@@ -52,8 +52,12 @@ bool TVTimelineMouse::Press(const TShiftState& shift, TPointF point) {
             break;
         case hitMedia: PressMedia(*hit.Object.As<TVMedia>(), shift); break;
         case hitMediaHandle: PressMediaHandle(*hit.Object.As<TVHandle>()); break;
-        case hitTransition: PressTransition(*hit.Object.As<TVTransition>(), shift.Ctrl); break;
-        case hitTransitionHandle: PressTransitionHandle(*hit.Object.As<TVHandle>(), shift.Ctrl); break;
+        case hitTransitionIn:
+        case hitTransitionOut: PressTransition(*hit.Object.As<TVTransition>(), shift.Ctrl); break;
+        case hitTransitionInHandle:
+        case hitTransitionOutHandle:
+            PressTransitionHandle(*hit.Object.As<TVHandle>(), hit.Kind == hitTransitionInHandle, shift.Ctrl);
+            break;
         case hitAction: PressAction(*hit.Object.As<TVAction>(), shift.Ctrl); break;
         case hitActionHandle: PressActionHandle(*hit.Object.As<TVHandle>()); break;
     }
@@ -76,7 +80,8 @@ bool TVTimelineMouse::RightPress(TPointF point) {
                 FView.Popups().Popup(Multiselect);
             }
             break;
-        case hitTransition: SelectForPopup(FView, *hit.Object.As<TVTransition>(), Transition); break;
+        case hitTransitionIn:
+        case hitTransitionOut: SelectForPopup(FView, *hit.Object.As<TVTransition>(), Transition); break;
         case hitAction: SelectForPopup(FView, *hit.Object.As<TVAction>(), Action); break;
         default: return false;
     }
@@ -142,10 +147,10 @@ void TVTimelineMouse::PressTransition(TVTransition& transition, bool toggle) {
     BeginEdit();
 }
 
-void TVTimelineMouse::PressTransitionHandle(const TVHandle& handle, bool toggle) {
+void TVTimelineMouse::PressTransitionHandle(const TVHandle& handle, bool in, bool toggle) {
     Grab(handle);
-    TVTransition& in = static_cast<TVVisualContent&>(handle.Media()).TransitionIn();
-    PressTransition(in.TimelineHandles().Items().IndexOf(&handle) >= 0 ? in : in.Opposite(), toggle);
+    auto& item = static_cast<TVVisualContent&>(handle.Media());
+    PressTransition(in ? item.TransitionIn() : item.TransitionOut(), toggle);
 }
 
 void TVTimelineMouse::PressAction(TVAction& action, bool toggle) {
