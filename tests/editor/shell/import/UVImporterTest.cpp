@@ -1,0 +1,126 @@
+#include "editor/shell/import/UVImporter.h"
+
+#include "contents/clips/UVScreen.h"
+#include "contents/clips/UVVideo.h"
+#include "editor/views/surface/UVSurface.h"
+#include "media/recording/URecordInfo.h"
+#include "model/effects/UFxBorder.h"
+#include "model/effects/UFxCollection.h"
+#include "model/effects/UFxMask.h"
+#include "model/groups/UVGroup.h"
+#include "model/history/UVHistory.h"
+#include "model/movie/UVMovie.h"
+#include "platform/base/UFiles.h"
+#include "support/UTestRecording.h"
+#include "support/UTestSupport.h"
+#include "support/widgets/UTestDialogs.h"
+
+namespace {
+
+class Importer : public testing::Test {
+protected:
+    Importer() {
+        VMovie().Init();
+        VSurface().SetGroup(&VMovie().Root());
+    }
+
+    static TVGroup& Root() { return VMovie().Root(); }
+
+    template <class TClip>
+    static TClip& Child(int index) {
+        auto* clip = dynamic_cast<TClip*>(Root().Children()[index]);
+        EXPECT_TRUE(clip);
+        return *clip;
+    }
+
+    /// A desktop recording with its cursor track, and a webcam clip, both of 2 s.
+    static TRecordedSession Session(QSize desktop, const QString& name) {
+        const QString screen = MakeRecording(name + "/desktop.mp4", TrackOf({}), {.Size = desktop});
+        const QString webcam = MakeClip(name + "/webcam.mp4", {.Size = {640, 480}});
+        return {1234, {webcam, screen, screen + ".cursors", webcam}};
+    }
+
+    static QString RecordInfo(const TRecordInfo& sessions, const QString& name = "record.info") {
+        const QString fileName = ScratchPath(name);
+        SaveRecordInfo(fileName, sessions);
+        return fileName;
+    }
+};
+
+TEST_F(Importer, LaysSessionsEndToEndAndInsetsTheWebcamAtTheDesktopsSizeInAnEmptyMovie) {
+    const QString info = RecordInfo({Session({1280, 720}, "one"), {0, {}}, Session({1280, 720}, "two")});
+    ASSERT_TRUE(TVImporter::ImportSessions(info));
+
+    ASSERT_EQ(Root().Children().Count(), 6);
+    EXPECT_EQ(VMovie().Width(), 1280);
+    EXPECT_EQ(VMovie().Height(), 720);
+    std::vector<float> starts;
+    for (const TVMedia* item : Root().Children()) starts.push_back(item->A());
+    // Each session takes the length of its longest clip, whatever its stored duration says.
+    EXPECT_THAT(starts, testing::ElementsAre(0, 0, 0, 2000, 2000, 2000));
+
+    // A webcam clip before the desktop clip of its session stays as it is; the one after is the inset.
+    for (int first : {0, 3}) {
+        const TVVideo& before = Child<TVVideo>(first);
+        EXPECT_FALSE(before.Fxs().Item<TFxBorder>()->Enabled);
+        EXPECT_FLOAT_EQ(before.Basic().Scale, 1);
+        EXPECT_FLOAT_EQ(Child<TVScreen>(first + 1).Basic().Scale, 1);
+        const TVVideo& inset = Child<TVVideo>(first + 2);
+        EXPECT_TRUE(inset.Fxs().Item<TFxBorder>()->Enabled);
+        EXPECT_TRUE(inset.Fxs().Item<TFxMask>()->Enabled);
+        // A box of 320 x 300 holds 640 x 480 at half its size, 20 px inside the desktop's bottom right corner.
+        EXPECT_FLOAT_EQ(inset.Basic().Scale, 0.5f);
+        EXPECT_FLOAT_EQ(inset.Basic().TranslateX, 640 - 160 - 20);
+        EXPECT_FLOAT_EQ(inset.Basic().TranslateY, 360 - 120 - 20);
+    }
+}
+
+TEST_F(Importer, FitsTheDesktopToAMovieWithContentAndInsetsTheWebcamInTheFittedDesktop) {
+    ASSERT_TRUE(TVImporter::ImportSessions(RecordInfo({Session({640, 360}, "first")}, "first.info")));
+    ASSERT_EQ(VMovie().Width(), 640);
+    ASSERT_TRUE(TVImporter::ImportSessions(RecordInfo({Session({1280, 720}, "large")})));
+
+    ASSERT_EQ(Root().Children().Count(), 6);
+    EXPECT_EQ(VMovie().Width(), 640);
+    const TVScreen& desktop = Child<TVScreen>(4);
+    EXPECT_FLOAT_EQ(desktop.A(), 2000);
+    EXPECT_FLOAT_EQ(desktop.Basic().Scale, 0.5f);
+    // The fitted desktop shows 640 x 360: a box of 300 x 300 holds the webcam at 300 x 225.
+    const TVVideo& inset = Child<TVVideo>(5);
+    EXPECT_FLOAT_EQ(inset.Basic().Scale, 300.0f / 640);
+    EXPECT_FLOAT_EQ(inset.Basic().TranslateX, 320 - 150 - 20);
+    EXPECT_FLOAT_EQ(inset.Basic().TranslateY, 180 - 112.5f - 20);
+}
+
+TEST_F(Importer, AMalformedFileLeavesTheMovieAsItWasAndIsReported) {
+    const struct {
+        const char* name;
+        const char* content;
+        bool (*import)(const QString&);
+    } cases[] = {
+        {"record.info", "{\"Sessions\": 3}", TVImporter::ImportSessions},
+        {"record.info", "{\"Sessions\": [{\"Duration\": 1, \"Files\": \"desktop.wmv\"}]}", TVImporter::ImportSessions},
+        {"record.info", "not json", TVImporter::ImportSessions},
+        {"Items.qpx-lib", "{\"Objects\": {}}",
+         [](const QString& fileName) { return TVImporter::ImportLibrary(fileName, {}); }},
+    };
+    for (const auto& [name, content, import] : cases) {
+        const QString fileName = ScratchPath(name);
+        ReplaceFile(fileName, content);
+        const int steps = VHistory().Count();
+        const TMessageAnswerer user;
+        EXPECT_FALSE(import(fileName)) << content;
+        EXPECT_EQ(user.Messages.size(), 1) << content;
+        EXPECT_TRUE(Root().Children().IsEmpty()) << content;
+        EXPECT_EQ(VHistory().Count(), steps) << content;
+    }
+}
+
+TEST_F(Importer, ARecordingWithNothingThatLoadsAddsNothingAndSaysSo) {
+    const QString info = RecordInfo({{500, {ScratchPath("gone/desktop.wmv"), ScratchPath("gone/microphone.flac")}}});
+    EXPECT_FALSE(TVImporter::ImportSessions(info));
+    EXPECT_TRUE(Root().Children().IsEmpty());
+    EXPECT_FALSE(TVImporter::ImportFile(ScratchPath("notes.txt"), false));
+}
+
+}  // namespace
