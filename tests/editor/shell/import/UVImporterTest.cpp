@@ -4,6 +4,7 @@
 #include "contents/clips/UVVideo.h"
 #include "editor/views/surface/UVSurface.h"
 #include "media/recording/URecordInfo.h"
+#include "media/resources/UVResourceCollection.h"
 #include "model/effects/UFxBorder.h"
 #include "model/effects/UFxCollection.h"
 #include "model/effects/UFxMask.h"
@@ -116,10 +117,12 @@ TEST_F(Importer, AMalformedFileLeavesTheMovieAsItWasAndIsReported) {
     }
 }
 
-TEST_F(Importer, ARecordingWithNothingThatLoadsAddsNothingAndSaysSo) {
+TEST_F(Importer, ARecordingWithNothingThatLoadsAddsNothingAndListsTheMissingFiles) {
+    VResourceCollection().ClearErrors();
     const QString info = RecordInfo({{500, {ScratchPath("gone/desktop.wmv"), ScratchPath("gone/microphone.flac")}}});
     EXPECT_FALSE(TVImporter::ImportSessions(info));
     EXPECT_TRUE(Root().Children().IsEmpty());
+    EXPECT_EQ(VResourceCollection().Errors().size(), 2);
     EXPECT_FALSE(TVImporter::ImportFile(ScratchPath("notes.txt"), false));
 }
 
