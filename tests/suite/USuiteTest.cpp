@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "foundation/settings/UVApp.h"
+#include "platform/base/UFiles.h"
 #include "recorder/settings/UVConfig.h"
 #include "support/UTestDisplay.h"
 #include "support/UTestMedia.h"
@@ -124,6 +125,35 @@ TEST(SuiteOnDisplay, FromTheStartPageThroughTheRecorderAndTheEditorToAVideoWithT
     std::vector<float> samples = DecodeSound(video);
     ASSERT_GT(samples.size(), std::size_t(kTestSampleRate));
     EXPECT_GT(ToneAmplitude(std::span(samples).subspan(kTestSampleRate / 2), kToneHz), 0.1f);
+}
+
+TEST(SuiteOnDisplay, TheRecorderThatTheEditorStartedHandsItsRecordingBackToThatEditor) {
+    TChildProcess editor(BuiltProgram("Zarnel"), {"-blank"});
+    XDoTool("windowactivate --sync " + AwaitTitle("Untitled") + " key ctrl+F1");
+    const TTestWindow recorded(kWindow, kWindowColor, Qt::BypassWindowManagerHint);
+    XDoTool("mousemove --window " + AwaitTitle("Record") + kRecorderActionButton);
+    AwaitTitle("Recording");
+    // The editor keeps out of the way meanwhile.
+    EXPECT_FALSE(IsShown("Untitled"));
+    QTest::qWait(1500);
+    XDoTool("key ctrl+F1");
+    XDoTool("mousemove --window " + AwaitTitle("Finished") + kRecorderEditButton);
+
+    // The recorder ends once the editor has taken the recording, and the editor is back.
+    ASSERT_TRUE(WaitUntil([] { return !IsShown("Finished"); }));
+    const QByteArray window = AwaitTitle("Untitled");
+    const QStringList editors = QString::fromUtf8(RunTool("xdotool", {"search", "--name", "^Untitled$"})).split('\n');
+    EXPECT_EQ(editors.size(), 2) << "one window and the end of the list";
+    EXPECT_EQ(editor.state(), QProcess::Running);
+
+    const QString movie = ScratchPath("Handed.qpx");
+    XDoTool("windowactivate --sync " + window + " key ctrl+s");
+    XDoTool("windowactivate --sync " + AwaitTitle("Save As") + " key ctrl+a type --delay 20 " + movie);
+    XDoTool("key Return");
+    ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(movie); }));
+    const QString recording = FindFile(VApp().DirRecordings(), "desktop.wmv");
+    ASSERT_FALSE(recording.isEmpty());
+    EXPECT_TRUE(ReadFile(movie).contains(QFileInfo(recording).fileName().toUtf8()));
 }
 
 }  // namespace
