@@ -1,5 +1,7 @@
 #include "editor/shell/import/UVImporter.h"
 
+#include "contents/clips/UVAudio.h"
+#include "contents/clips/UVImage.h"
 #include "contents/clips/UVScreen.h"
 #include "contents/clips/UVVideo.h"
 #include "editor/views/surface/UVSurface.h"
@@ -91,6 +93,36 @@ TEST_F(Importer, FitsTheDesktopToAMovieWithContentAndInsetsTheWebcamInTheFittedD
     EXPECT_FLOAT_EQ(inset.Basic().Scale, 300.0f / 640);
     EXPECT_FLOAT_EQ(inset.Basic().TranslateX, 320 - 150 - 20);
     EXPECT_FLOAT_EQ(inset.Basic().TranslateY, 180 - 112.5f - 20);
+}
+
+TEST_F(Importer, ImportFileChoosesByTheKindOfFile) {
+    QImage image(QSize(2000, 100), QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(ScratchPath("wide.png")));
+    const QString screen = MakeRecording("kinds/screen.mp4", TrackOf({}));
+    const QString video = MakeClip("kinds/video.mp4");
+    const QString audio = MakeSound("kinds/voice.wav");
+
+    const std::vector<std::pair<QString, const std::type_info*>> cases = {{screen, &typeid(TVScreen)},
+                                                                          {video, &typeid(TVVideo)},
+                                                                          {ScratchPath("wide.png"), &typeid(TVImage)},
+                                                                          {audio, &typeid(TVAudio)}};
+    for (const auto& [fileName, kind] : cases) {
+        ASSERT_TRUE(TVImporter::ImportFile(fileName, false)) << fileName.toStdString();
+        // Titled after its file, and the only item selected.
+        std::vector<TVMedia*> selected;
+        for (TVMedia* item : Root().Children()) {
+            if (item->Selected()) selected.push_back(item);
+        }
+        ASSERT_EQ(selected.size(), 1u);
+        EXPECT_EQ(typeid(*selected[0]), *kind) << fileName.toStdString();
+        EXPECT_EQ(selected[0]->Title(), QFileInfo(fileName).completeBaseName());
+        // A picture wider than the movie is fitted to it.
+        if (const auto* wide = dynamic_cast<const TVImage*>(selected[0])) {
+            EXPECT_FLOAT_EQ(wide->Basic().Scale, VMovie().Width() / 2000.0f);
+        }
+    }
+    EXPECT_EQ(Root().Children().Count(), 4);
 }
 
 TEST_F(Importer, AMalformedFileLeavesTheMovieAsItWasAndIsReported) {
