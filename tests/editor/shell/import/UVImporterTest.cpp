@@ -20,6 +20,10 @@
 
 namespace {
 
+bool ImportLibrary(const QString& fileName) {
+    return TVImporter::ImportLibrary(fileName, {});
+}
+
 class Importer : public testing::Test {
 protected:
     Importer() {
@@ -134,8 +138,9 @@ TEST_F(Importer, AMalformedFileLeavesTheMovieAsItWasAndIsReported) {
         {"record.info", "{\"Sessions\": 3}", TVImporter::ImportSessions},
         {"record.info", "{\"Sessions\": [{\"Duration\": 1, \"Files\": \"desktop.wmv\"}]}", TVImporter::ImportSessions},
         {"record.info", "not json", TVImporter::ImportSessions},
-        {"Items.qpx-lib", "{\"Objects\": {}}",
-         [](const QString& fileName) { return TVImporter::ImportLibrary(fileName, {}); }},
+        {"Items.qpx-lib", "{\"Objects\": {}}", ImportLibrary},
+        {"Items.qpx-lib", "{\"Objects\": [3]}", ImportLibrary},
+        {"Items.qpx-lib", "{\"Objects\": [{\"_type\": 9999}]}", ImportLibrary},
     };
     for (const auto& [name, content, import] : cases) {
         const QString fileName = ScratchPath(name);
@@ -149,13 +154,16 @@ TEST_F(Importer, AMalformedFileLeavesTheMovieAsItWasAndIsReported) {
     }
 }
 
-TEST_F(Importer, ARecordingWithNothingThatLoadsAddsNothingAndListsTheMissingFiles) {
+TEST_F(Importer, ImportsThatLoadNothingAddNothingAndListTheMissingFiles) {
     VResourceCollection().ClearErrors();
     const QString info = RecordInfo({{500, {ScratchPath("gone/desktop.wmv"), ScratchPath("gone/microphone.flac")}}});
     EXPECT_FALSE(TVImporter::ImportSessions(info));
     EXPECT_TRUE(Root().Children().IsEmpty());
     EXPECT_EQ(VResourceCollection().Errors().size(), 2);
+    EXPECT_FALSE(TVImporter::ImportImageSequence({ScratchPath("gone/one.png"), ScratchPath("gone/two.png")}));
+    EXPECT_FALSE(TVImporter::ImportFile(ScratchPath("gone/video.mp4"), false));
     EXPECT_FALSE(TVImporter::ImportFile(ScratchPath("notes.txt"), false));
+    EXPECT_TRUE(Root().Children().IsEmpty());
 }
 
 }  // namespace
