@@ -62,7 +62,7 @@ bool IsNear(QRgb pixel, TColor color, int tolerance) {
            std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
 }
 
-TEST(SuiteOnDisplay, FromTheStartPageThroughTheRecorderAndTheEditorToAVideoWithThePointerAndTheSound) {
+TEST(EndToEndOnDisplay, FromTheStartPageThroughTheRecorderAndTheEditorToAVideoWithThePointerAndTheSound) {
     TTestSoundServer sound;
     sound.PlayIntoMicrophone(kToneHz);
     VApp().Initialize(TProgram::Recorder, ScratchPath("the suite/Tolvik"));
@@ -127,7 +127,7 @@ TEST(SuiteOnDisplay, FromTheStartPageThroughTheRecorderAndTheEditorToAVideoWithT
     EXPECT_GT(ToneAmplitude(std::span(samples).subspan(kTestSampleRate / 2), kToneHz), 0.1f);
 }
 
-TEST(SuiteOnDisplay, TheRecorderThatTheEditorStartedHandsItsRecordingBackToThatEditor) {
+TEST(EndToEndOnDisplay, TheRecorderThatTheEditorStartedHandsItsRecordingBackToThatEditor) {
     TChildProcess editor(BuiltProgram("Zarnel"), {"-blank"});
     XDoTool("windowactivate --sync " + AwaitTitle("Untitled") + " key ctrl+F1");
     const TTestWindow recorded(kWindow, kWindowColor, Qt::BypassWindowManagerHint);
