@@ -338,6 +338,25 @@ TEST_F(MainFormOnDisplay, TheProgramHandsItsRecordingToTheEditorThatStartedItAnd
     EXPECT_THAT(FileNames(info[0].Files), testing::Contains("desktop.wmv"));
 }
 
+TEST_F(MainFormOnDisplay, EditWithoutAnEditorStartsOneWithTheRecordingOrSaysWhyNotAndStaysOpen) {
+    Show();
+    Click(Find(*form, "btnAction"));
+    Pass(500);
+    Click(Find(*form, "btnAction"));
+    ASSERT_EQ(form->Page(), TMainPage::Finished);
+    const QString recording = VWorkerManager().Sessions().Filename();
+    {
+        const TMessageAnswerer user;
+        Click(Find(*form, "btnEdit"));
+        EXPECT_THAT(user.Messages, testing::ElementsAre("Cannot start \"" + VApp().EditorFileName() + "\"."));
+        EXPECT_TRUE(form->isVisible());
+    }
+    const TProgramSpy editor(VApp().EditorFileName());
+    Click(Find(*form, "btnEdit"));
+    EXPECT_EQ(editor.AwaitArguments(), QStringList{recording});
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(MainFormOnDisplay, AKilledRecorderLeavesAVideoThatDecodes) {
     TChildProcess recorder(BuiltProgram("Tolvik"), {});
     XDoTool("mousemove --window " + AwaitWindow("Record") + kActionButton);

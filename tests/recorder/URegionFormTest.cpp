@@ -61,6 +61,22 @@ TEST_F(RegionFormOnDisplay, StartsAt854By480AndKeepsTheSizeEvenAndThePanelInside
     EXPECT_EQ(smallest.width() % 2 + smallest.height() % 2, 0);
 }
 
+TEST_F(RegionFormOnDisplay, WithoutRecentAreasTheirListShowsNoRow) {
+    Click(region.SizeButton());
+    TVForm* size = FindWindow<TVForm>();
+    ASSERT_TRUE(size);
+    Click(Find(*size, "btnRecentAreas"));
+    TVListBox* list = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && !list) list = window->findChild<TVListBox*>("lsbRecent");
+        }
+        return list != nullptr;
+    }));
+    EXPECT_EQ(list->ItemCount(), 0);
+    EXPECT_LT(list->window()->height(), list->ItemHeight());
+}
+
 TEST_F(RegionFormOnDisplay, PresetsAndRecentAreasSetTheSize) {
     Choose(region.SizeButton(), "lsbPreset", 6, "btnStandards");
     EXPECT_EQ(region.CaptureRect().size(), QSize(3860, 2160));

@@ -70,7 +70,7 @@ TEST_F(WorkerManagerOnDisplay, EachSoundGoesIntoOneFileByTheTable) {
 }
 
 TEST_F(WorkerManagerOnDisplay, AStillScreenGivesPictureAndSoundOfOneLengthWithoutGaps) {
-    constexpr int kSeconds = 6;
+    constexpr int kSeconds = 12;
     OpenSounds();
     TVConfig& config = VConfig();
     config.RecordMicrophone = true;
@@ -84,10 +84,24 @@ TEST_F(WorkerManagerOnDisplay, AStillScreenGivesPictureAndSoundOfOneLengthWithou
     const QString file = manager.Sessions().Items().Last()->Files.value(0);
     ASSERT_EQ(QFileInfo(file).fileName(), "desktop.wmv");
     const double pictureSeconds = DecodeFrames(file).size() / double(config.RecordDesktopFrameRate);
-    const double soundSeconds = DecodeSound(file).size() / double(kTestSampleRate);
-    EXPECT_NEAR(pictureSeconds, kSeconds, 0.5);
-    EXPECT_NEAR(soundSeconds, pictureSeconds, 0.3);
+    const std::vector<float> samples = DecodeSound(file);
+    const double soundSeconds = samples.size() / double(kTestSampleRate);
+    EXPECT_NEAR(pictureSeconds, kSeconds, 0.3);
+    EXPECT_NEAR(soundSeconds, kSeconds, 0.3);
     EXPECT_EQ(ToneOf(file), TTone::Microphone);
+
+    // A gap would be a stretch of silence inside the tone.
+    const auto loud = [](float sample) { return std::abs(sample) > 0.05f; };
+    const auto first = std::ranges::find_if(samples, loud);
+    const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), loud).base();
+    ASSERT_LT(first, last);
+    std::ptrdiff_t quiet = 0;
+    std::ptrdiff_t longestQuiet = 0;
+    for (auto sample = first; sample != last; ++sample) {
+        quiet = loud(*sample) ? 0 : quiet + 1;
+        longestQuiet = std::max(longestQuiet, quiet);
+    }
+    EXPECT_LT(1000.0 * longestQuiet / kTestSampleRate, 20) << "ms of silence";
 }
 
 TEST_F(WorkerManagerOnDisplay, AFlashAndABeepStayTogether) {

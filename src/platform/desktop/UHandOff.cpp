@@ -64,7 +64,9 @@ THandOffServer::THandOffServer(TReceiver receiver)
     const QString name = SocketName(QCoreApplication::applicationPid());
     // A killed editor leaves its socket behind, and process ids come round again.
     QLocalServer::removeServer(name);
-    if (FServer->listen(name)) QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner);
+    // The socket is made private before it is reachable under its name.
+    FServer->setSocketOptions(QLocalServer::UserAccessOption);
+    FServer->listen(name);
 }
 
 THandOffServer::~THandOffServer() = default;

@@ -177,7 +177,8 @@ TRegionRecentAreasFrame::TRegionRecentAreasFrame(TVForm& form, std::function<voi
         Form().ForceClose();
         setBounds(area);
     };
-    FitForm(kMaxRecentHeight);
+    // With no areas yet the pop-up shows no row at all, rather than a blank one to choose.
+    Form().resize(Form().width(), std::min(FormHeight(static_cast<int>(FAreas.size())), kMaxRecentHeight));
 }
 
 TRegionWindowsFrame& TRegionWindowsFrame::Execute(TVForm& form, std::function<void(TWindowId)> fitTo) {

@@ -194,8 +194,7 @@ void TMainForm::FileExport() {
 }
 
 void TMainForm::StartRecorder() {
-    FRecorder.StartRecorder();
-    setWindowState(windowState() | Qt::WindowMinimized);
+    if (FRecorder.StartRecorder()) setWindowState(windowState() | Qt::WindowMinimized);
 }
 
 void TMainForm::ReceiveRecording(const QString& fileName, const THandOffAnswer& answer) {

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 
+#include "controls/dialogs/UVMessageBox.h"
 #include "foundation/settings/UVApp.h"
 #include "media/resources/UUtilsFile.h"
+#include "platform/base/UAttempt.h"
 
 namespace {
 
@@ -18,14 +20,21 @@ TRecorderLink::TRecorderLink()
     UpdateHotKey();
 }
 
-void TRecorderLink::StartRecorder() {
-    const TProcessId recorder =
-        StartProgram(VApp().RecorderFileName(), {QString::number(QCoreApplication::applicationPid())});
+bool TRecorderLink::StartRecorder() {
+    TProcessId recorder = 0;
+    const auto start = [&] {
+        recorder = StartProgram(VApp().RecorderFileName(), {QString::number(QCoreApplication::applicationPid())});
+    };
+    if (QString error; !Attempt(error, start)) {
+        TVMessageBox::Execute(error, TMessageType::Error);
+        return false;
+    }
     FRecorders.try_emplace(recorder, recorder, [this, recorder] {
         FRecorders.erase(recorder);
         UpdateHotKey();
     });
     UpdateHotKey();
+    return true;
 }
 
 void TRecorderLink::UpdateHotKey() {

@@ -12,8 +12,8 @@ class TRecorderLink {
 public:
     TRecorderLink();
 
-    /// Throws `EDesktopError`.
-    void StartRecorder();
+    /// When the recorder cannot start, says so and gives false.
+    bool StartRecorder();
 
     /// A recorder offers its "record.info", and waits for the answer.
     TEvent<const QString&, THandOffAnswer> OnRecording;
