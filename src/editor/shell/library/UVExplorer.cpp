@@ -59,8 +59,11 @@ void TVExplorer::SetDirectory(const QString& directory) {
     const QString value = WithTrailingSlash(directory);
     if (value == FDirectory) return;
     FDirectory = value;
+    const bool wasFiltered = !FFilter.isEmpty();
     FFilter.clear();
     Parse();
+    // The search bar of the page must not go on showing a filter that no longer applies.
+    if (wasFiltered) OnFilterChange();
 }
 
 void TVExplorer::SetFilter(const QString& filter) {

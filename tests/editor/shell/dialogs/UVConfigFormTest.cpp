@@ -2,6 +2,8 @@
 
 #include "controls/buttons/UVButton.h"
 #include "controls/buttons/UVToggleSwitch.h"
+#include "controls/pages/UVBulletNavigation.h"
+#include "controls/pages/UVNotebook.h"
 #include "controls/values/UVLabel.h"
 #include "foundation/settings/UVApp.h"
 #include "foundation/settings/UVConfig.h"
@@ -66,6 +68,36 @@ TEST(ConfigForm, RestoringTheDefaultsActsAtOnce) {
     TVConfigForm::Execute(config);
     EXPECT_EQ(config.ObjectDuration, 4000);
     EXPECT_EQ(config.TransitionInDuration, 500);
+}
+
+TEST(ConfigForm, KeepsTheDurationLongEnoughForBothTransitions) {
+    TVConfig config;
+    config.ObjectDuration = 700;
+    config.TransitionInDuration = config.TransitionOutDuration = 500;
+    QString afterAction, afterTransition, hotkeysPage;
+    const auto user = WhenShown<TVConfigForm>([&](TVConfigForm& form) {
+        auto& duration = Find<TVLabel>(form, "lbObjectDuration");
+        // The action's length has no part in it.
+        auto& action = Find<TVLabel>(form, "lbActionDuration");
+        action.SetCaption("300");
+        action.OnEdit();
+        afterAction = duration.Caption();
+        auto& transitionOut = Find<TVLabel>(form, "lbTransitionOutDuration");
+        transitionOut.SetCaption("450");
+        transitionOut.OnEdit();
+        afterTransition = duration.Caption();
+        // Bullets count from one.
+        Find<TVBulletNavigation>(form, "navHotkeys").SetBulletIndex(3);
+        hotkeysPage = Find<TVNotebook>(form, "ntbHotkeys").ActivePage()->objectName();
+        Click(Find(form, "btClose"));
+    });
+    TVConfigForm::Execute(config);
+    EXPECT_EQ(afterAction, "700");
+    EXPECT_EQ(afterTransition, "1050");
+    EXPECT_EQ(hotkeysPage, "pageTimeline");
+    EXPECT_EQ(config.ObjectDuration, 1050);
+    EXPECT_EQ(config.ActionDuration, 300);
+    EXPECT_EQ(config.TransitionOutDuration, 450);
 }
 
 }  // namespace

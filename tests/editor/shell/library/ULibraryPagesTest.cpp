@@ -60,6 +60,11 @@ TEST_F(PagesOnDisplay, ToolsShowTheirCategoriesInOrderAndThenTheFirstOne) {
     Click(Find<TVButton>(page, "btClearFilter"));
     EXPECT_FALSE(search.isVisible());
     EXPECT_EQ(page.Explorer().Filter(), "");
+    // Another category starts unfiltered, and the strip goes with the filter.
+    TypeText(page.Explorer(), "r");
+    Click(*page.Pagebar, page.Pagebar->ItemRect(0).center());
+    EXPECT_EQ(page.Explorer().Filter(), "");
+    EXPECT_FALSE(search.isVisible());
 }
 
 TEST_F(PagesOnDisplay, ToolsWithoutCategoriesChooseNone) {

@@ -85,9 +85,12 @@ TEST_F(LibraryOnDisplay, NarrowsTheListingToWhatIsTypedAndNoFurtherThanNothing) 
     EXPECT_TRUE(Explorer.Items().empty());
     EXPECT_EQ(changes, 4);
 
-    // Another directory starts unfiltered.
+    // Another directory starts unfiltered, and says so once.
     Explorer.SetDirectory(MakeFolder("Lib/Tabs"));
     EXPECT_EQ(Explorer.Filter(), "");
+    EXPECT_EQ(changes, 5);
+    Explorer.SetDirectory(root);
+    EXPECT_EQ(changes, 5);
 }
 
 TEST_F(LibraryOnDisplay, ListsTheUsersOwnLibraryAtTheRootWhateverTheFilter) {

@@ -75,4 +75,29 @@ TEST(TakeShotOnDisplay, EscapeOrAClickOnNoWindowTakesNoShot) {
     EXPECT_TRUE(QDir(VApp().DirMyScreenshots()).isEmpty());
 }
 
+TEST(TakeShotOnDisplay, TheWheelZoomsAboutThePointerAndKeepsThatCentre) {
+    TControl window;
+    window.resize(400, 300);
+    QImage screen(window.size(), kImageFormat);
+    screen.fill(Qt::gray);
+    auto* cropper = new TTakeShotCropper(&window, screen, {});
+    cropper->resize(window.size());
+    ShowWindow(window);
+    Hover(*cropper, QPoint(100, 75));
+    // The same drag in the view spans less of the picture the closer it is looked at.
+    const struct {
+        int delta;
+        TRectF crop;
+    } steps[] = {{120, {100, 75, 180, 107}},
+                 {120, {100, 75, 160, 99}},
+                 {20 * 120, {100, 75, 115, 81}},
+                 {-120, {100, 75, 116, 81}},
+                 {-20 * 120, {100, 75, 220, 123}}};
+    for (const auto& [delta, crop] : steps) {
+        Wheel(*cropper, delta, QPoint(100, 75));
+        Drag(*cropper, {100, 75}, {220, 123});
+        EXPECT_EQ(cropper->CropRect(), crop) << delta;
+    }
+}
+
 }  // namespace
