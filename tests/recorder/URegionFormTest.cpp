@@ -74,7 +74,9 @@ TEST_F(RegionFormOnDisplay, WithoutRecentAreasTheirListShowsNoRow) {
         return list != nullptr;
     }));
     EXPECT_EQ(list->ItemCount(), 0);
-    EXPECT_LT(list->window()->height(), list->ItemHeight());
+    // The pop-up takes the height of its rows once it has been laid out.
+    EXPECT_TRUE(WaitUntil([&] { return list->window()->height() < list->ItemHeight(); }))
+        << list->window()->height();
 }
 
 TEST_F(RegionFormOnDisplay, PresetsAndRecentAreasSetTheSize) {
