@@ -6,6 +6,7 @@
 #include "controls/buttons/UVFormButton.h"
 #include "controls/lists/UVListBox.h"
 #include "controls/popups/UVForm.h"
+#include "controls/values/UVLabel.h"
 #include "foundation/settings/UVApp.h"
 #include "recorder/settings/UVConfig.h"
 #include "recorder/window/URegionFrames.h"
@@ -89,6 +90,26 @@ TEST_F(RegionFormOnDisplay, PresetsAndRecentAreasSetTheSize) {
     VConfig().PushRecentArea({10, 20, 300, 200});
     Choose(region.SizeButton(), "lsbRecent", 1, "btnRecentAreas");
     EXPECT_EQ(region.CaptureRect(), QRect(40, 30, 500, 400));
+}
+
+TEST_F(RegionFormOnDisplay, TheSizeFrameShowsTheAreaAndAppliesAnEditAsTheFrameAllowsIt) {
+    region.SetCaptureBoundsRect({100, 80, 400, 300});
+    Click(region.SizeButton());
+    TVForm* form = FindWindow<TVForm>();
+    ASSERT_TRUE(form);
+    const auto value = [&](const char* name) -> TVLabel& { return Find<TVLabel>(*form, name); };
+    EXPECT_EQ(value("lbLeft").Caption(), "100");
+    EXPECT_EQ(value("lbTop").Caption(), "80");
+    EXPECT_EQ(value("lbWidth").Caption(), "400");
+    EXPECT_EQ(value("lbHeight").Caption(), "300");
+
+    // Every label counts, and an odd size comes back even.
+    value("lbLeft").SetCaption("120");
+    value("lbWidth").SetCaption("501");
+    value("lbWidth").OnEdit();
+    EXPECT_EQ(region.CaptureRect(), QRect(120, 80, 502, 300));
+    EXPECT_EQ(value("lbWidth").Caption(), "502");
+    EXPECT_EQ(region.SizeButton().Caption(), "502 x 300");
 }
 
 TEST_F(RegionFormOnDisplay, FullScreenFillsTheMonitorUnderThePanel) {
