@@ -76,8 +76,7 @@ TEST_F(RegionFormOnDisplay, WithoutRecentAreasTheirListShowsNoRow) {
     }));
     EXPECT_EQ(list->ItemCount(), 0);
     // The pop-up takes the height of its rows once it has been laid out.
-    EXPECT_TRUE(WaitUntil([&] { return list->window()->height() < list->ItemHeight(); }))
-        << list->window()->height();
+    EXPECT_TRUE(WaitUntil([&] { return list->window()->height() < list->ItemHeight(); })) << list->window()->height();
 }
 
 TEST_F(RegionFormOnDisplay, PresetsAndRecentAreasSetTheSize) {

@@ -10,15 +10,24 @@
 
 namespace {
 
-/// A place on the screen, which stays when the widget that named it goes.
+/// A place in a window, which stays when the widget that named it goes. It is kept in the window's coordinates, so
+/// that it follows the window when the window manager moves it meanwhile.
 struct TSpot {
     TSpot(const QWidget& widget, TMousePoint point)
-        : Window(widget.window()->windowHandle()), Global(widget.mapToGlobal(point.value_or(widget.rect().center()))) {
+        : Window(widget.window()->windowHandle()),
+          Local(widget.mapTo(widget.window(), point.value_or(widget.rect().center()))),
+          FGlobal(widget.mapToGlobal(point.value_or(widget.rect().center()))) {
         if (!Window) throw EError("The widget's window is not shown.");
     }
 
+    /// Where the place is now; where it was for a window that has gone.
+    QPoint Global() const { return Window ? Window->mapToGlobal(Local) : FGlobal; }
+
     QPointer<QWindow> Window;
-    QPoint Global;
+    QPoint Local;
+
+private:
+    QPoint FGlobal;
 };
 
 Qt::MouseButtons heldButtons;
@@ -32,11 +41,11 @@ void Send(const TSpot& spot, QEvent::Type type, Qt::MouseButton button, Qt::Keyb
     if (type != QEvent::MouseMove) heldButtons.setFlag(button, type == QEvent::MouseButtonPress);
     // A release whose window is gone must still reach Qt, which would otherwise take the button for held.
     QWindow* window = spot.Window && spot.Window->isVisible() ? spot.Window.data() : nullptr;
-    const QPoint local = window ? window->mapFromGlobal(spot.Global) : spot.Global;
+    const QPoint global = spot.Global();
+    const QPoint local = window ? spot.Local : global;
     const qreal scale = qApp->devicePixelRatio();
-    qt_handleMouseEvent(window, window ? QPointF(local) : local * scale,
-                        window ? QPointF(spot.Global) : spot.Global * scale, heldButtons, button, type, modifiers,
-                        time);
+    qt_handleMouseEvent(window, window ? QPointF(local) : local * scale, window ? QPointF(global) : global * scale,
+                        heldButtons, button, type, modifiers, time);
     FlushEvents();
 }
 
@@ -53,7 +62,7 @@ void Enter(QWindow* window, QPoint global) {
 }
 
 void MoveTo(const TSpot& spot, Qt::KeyboardModifiers modifiers = {}) {
-    if (!heldButtons) Enter(spot.Window, spot.Global);
+    if (!heldButtons) Enter(spot.Window, spot.Global());
     Send(spot, QEvent::MouseMove, Qt::NoButton, modifiers);
 }
 
@@ -117,8 +126,7 @@ void Drag(QWidget& widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifie
 void Wheel(QWidget& widget, int delta, TMousePoint point, Qt::KeyboardModifiers modifiers) {
     const TSpot spot(widget, point);
     MoveTo(spot, modifiers);
-    QWheelEvent wheel(spot.Window->mapFromGlobal(spot.Global), spot.Global, {}, {0, delta}, heldButtons, modifiers,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(spot.Local, spot.Global(), {}, {0, delta}, heldButtons, modifiers, Qt::NoScrollPhase, false);
     // Only a spontaneous wheel event passes from a widget that ignores it to its parent.
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     qApp->notify(spot.Window, &wheel);

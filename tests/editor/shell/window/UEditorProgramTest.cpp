@@ -124,11 +124,17 @@ TEST_F(EditorProgramOnDisplay, SpacePlaysTheMovieToItsEndWithItsSound) {
         XDoTool("key ctrl+s");
         return LoadJsonFile(FMovieFile)["Playhead"].ToDouble() == 1000;
     }));
-    const QByteArray heard = speakers.readAll();
-    const std::vector<float> left =
-        LeftChannel(std::span(reinterpret_cast<const float*>(heard.data()), heard.size() / sizeof(float)));
-    // The whole second of the tone, between the silences around it.
+    // The sound comes out later than the playhead moves: wait until a fifth of a second of quiet follows the tone.
     const auto isLoud = [](float sample) { return std::abs(sample) > 0.1f; };
+    QByteArray heard;
+    std::vector<float> left;
+    EXPECT_TRUE(WaitUntil([&] {
+        heard += speakers.readAll();
+        left = LeftChannel(std::span(reinterpret_cast<const float*>(heard.data()), heard.size() / sizeof(float)));
+        const auto loudFromEnd = std::ranges::find_if(left | std::views::reverse, isLoud);
+        return loudFromEnd != left.rend() && loudFromEnd - left.rbegin() > kTestSampleRate / 5;
+    }));
+    // The whole second of the tone, between the silences around it.
     const auto first = std::ranges::find_if(left, isLoud);
     const auto last = std::ranges::find_if(left | std::views::reverse, isLoud).base();
     ASSERT_LT(first, last);
