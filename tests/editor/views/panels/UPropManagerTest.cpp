@@ -1,20 +1,61 @@
 #include "editor/views/panels/UPropManager.h"
 
+#include <set>
+
+#include "contents/UContents.h"
 #include "contents/annotations/shapes/UVCircle.h"
+#include "contents/annotations/shapes/UVCircleSpotlight.h"
+#include "contents/annotations/shapes/UVFocus.h"
+#include "contents/annotations/shapes/UVProgressBar.h"
+#include "contents/annotations/shapes/UVRectangle.h"
+#include "contents/annotations/shapes/UVStep.h"
+#include "contents/annotations/strokes/UVArrow.h"
+#include "contents/annotations/strokes/UVLine.h"
+#include "contents/annotations/strokes/UVSketch.h"
+#include "contents/annotations/text/UVCallout.h"
+#include "contents/annotations/text/UVPopup.h"
 #include "contents/annotations/text/UVText.h"
 #include "contents/annotations/text/UVTitle.h"
 #include "contents/clips/UVAudio.h"
 #include "contents/clips/UVImage.h"
 #include "contents/clips/UVScreen.h"
+#include "contents/clips/UVVideo.h"
 #include "controls/pages/UVNotebook.h"
 #include "controls/pages/UVPagebar.h"
 #include "model/groups/UVGroup.h"
 #include "model/movie/UVMovie.h"
+#include "support/UTestClip.h"
 #include "support/UTestItems.h"
+#include "support/UTestMedia.h"
+#include "support/UTestRecording.h"
+#include "support/UTestSupport.h"
+#include "support/UTestWait.h"
 #include "support/widgets/UTestWidgets.h"
 #include "support/widgets/UTestWindow.h"
 
 namespace {
+
+/// The visible named controls of `panel` that overlap a sibling or stick out of the panel's right edge.
+QStringList Crowded(const QWidget& panel) {
+    QStringList faults;
+    QList<const QWidget*> parents{&panel};
+    for (const QWidget* child : panel.findChildren<QWidget*>()) parents << child;
+    for (const QWidget* parent : parents) {
+        QList<const QWidget*> shown;
+        for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisibleTo(&panel) && !child->isWindow() && !child->objectName().isEmpty()) shown << child;
+        }
+        for (const QWidget* child : shown) {
+            if (child->mapTo(&panel, QPoint(child->width(), 0)).x() > panel.width())
+                faults << child->objectName() + " sticks out";
+            for (const QWidget* other : shown) {
+                if (child < other && child->geometry().intersects(other->geometry()))
+                    faults << child->objectName() + " overlaps " + other->objectName();
+            }
+        }
+    }
+    return faults;
+}
 
 class PropManager : public TWindowTest {
 protected:
@@ -132,6 +173,56 @@ TEST_F(PropManager, KeepsTheChosenTabForAnItemThatOffersItToo) {
 TEST_F(PropManager, ActivePageIgnoresPagesThatAreNotShown) {
     manager.SetActivePage(propTextEditor);
     EXPECT_EQ(manager.ActivePage(), propMovieSizeColor);
+}
+
+TEST_F(PropManager, EveryTabOfEveryKindShowsItsBoundPanelUncrowded) {
+    RegisterContents();
+    manager.resize(284, 760);
+    const TCursorTrack track = TrackOf({{0, 40, 40, 0}}, {{500, 40, 40}});
+    ASSERT_TRUE(root.Add<TVScreen>().Load(MakeRecording("Desktop.mp4", track, {.Sound = TTestSound{}})));
+    ASSERT_TRUE(root.Add<TVVideo>().Load(MakeClip("Clip.mp4")));
+    ASSERT_TRUE(root.Add<TVAudio>().Load(MakeSound("Voice.wav")));
+    ASSERT_TRUE(root.Add<TVImage>().Load(MakePicture("Picture.png")));
+    root.Add<TVText>();
+    root.Add<TVTitle>();
+    root.Add<TVCallout>();
+    root.Add<TVPopup>();
+    root.Add<TVLine>();
+    root.Add<TVArrow>();
+    root.Add<TVCircle>();
+    root.Add<TVCircleFocus>();
+    root.Add<TVRectangle>();
+    root.Add<TVRectangleFocus>();
+    root.Add<TVSketch>();
+    root.Add<TVProgressBar>();
+    root.Add<TVStep>();
+    root.Add<TVCircleSpotlight>();
+    root.Add<TVGroup>();
+    const std::vector<TVMedia*> items(root.Children().begin(), root.Children().end());
+    std::set<TPropPage> seen;
+    const auto look = [&](const QString& what) {
+        TProp& panel = *manager.Panel(manager.ActivePage());
+        seen.insert(panel.PropPage());
+        FlushEvents();
+        EXPECT_TRUE(panel.isVisible() && panel.IsBound()) << what.toStdString();
+        EXPECT_EQ(Crowded(panel), QStringList{}) << what.toStdString();
+        KeepShot(QString("panel-%1-%2-%3").arg(panel.PropPage()).arg(what, panel.PropCaption()).remove(' '),
+                 manager.grab().toImage());
+    };
+    look("Movie");
+    for (TVMedia* item : items) {
+        for (TVMedia* other : items) other->SetSelected(other == item);
+        manager.UpdateProperties();
+        for (const TPropPage page : item->Pages()) {
+            manager.SetActivePage(page);
+            look(item->Title());
+        }
+    }
+    for (TVMedia* item : items) item->SetSelected(true);
+    manager.UpdateProperties();
+    look("Several");
+    // Every panel that some selection lists has been seen.
+    EXPECT_EQ(seen.size(), 21u);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ using editor::VConfig;
 
 namespace {
 
-constexpr QSize kSize(330, 626);
+// As narrow as the other panels, so that the side panel shows every control without scrolling sideways.
+constexpr QSize kSize(260, 626);
 constexpr TColor kColor = 15921906;
 constexpr int kLeft = 16;
 constexpr int kWidth = kSize.width() - 2 * kLeft;
