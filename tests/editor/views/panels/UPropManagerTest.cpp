@@ -1,5 +1,6 @@
 #include "editor/views/panels/UPropManager.h"
 
+#include <QApplication>
 #include <set>
 
 #include "contents/UContents.h"
@@ -20,8 +21,11 @@
 #include "contents/clips/UVImage.h"
 #include "contents/clips/UVScreen.h"
 #include "contents/clips/UVVideo.h"
+#include "controls/buttons/UVFormButton.h"
 #include "controls/pages/UVNotebook.h"
 #include "controls/pages/UVPagebar.h"
+#include "controls/popups/UVForm.h"
+#include "model/effects/UFxCollection.h"
 #include "model/groups/UVGroup.h"
 #include "model/movie/UVMovie.h"
 #include "support/UTestClip.h"
@@ -30,6 +34,7 @@
 #include "support/UTestRecording.h"
 #include "support/UTestSupport.h"
 #include "support/UTestWait.h"
+#include "support/widgets/UTestInput.h"
 #include "support/widgets/UTestWidgets.h"
 #include "support/widgets/UTestWindow.h"
 
@@ -72,6 +77,8 @@ protected:
         item.SetSelected(true);
         manager.UpdateProperties();
     }
+
+    void LookAtEveryPanel();
 
     TVGroup& root = VMovie().Root();
     TPropManager manager;
@@ -175,8 +182,10 @@ TEST_F(PropManager, ActivePageIgnoresPagesThatAreNotShown) {
     EXPECT_EQ(manager.ActivePage(), propMovieSizeColor);
 }
 
-TEST_F(PropManager, EveryTabOfEveryKindShowsItsBoundPanelUncrowded) {
+/// Shows every tab that some selection offers, bound to an item of each kind, and looks at each.
+void PropManager::LookAtEveryPanel() {
     RegisterContents();
+    window.resize(300, 780);
     manager.resize(284, 760);
     const TCursorTrack track = TrackOf({{0, 40, 40, 0}}, {{500, 40, 40}});
     ASSERT_TRUE(root.Add<TVScreen>().Load(MakeRecording("Desktop.mp4", track, {.Sound = TTestSound{}})));
@@ -199,6 +208,18 @@ TEST_F(PropManager, EveryTabOfEveryKindShowsItsBoundPanelUncrowded) {
     root.Add<TVCircleSpotlight>();
     root.Add<TVGroup>();
     const std::vector<TVMedia*> items(root.Children().begin(), root.Children().end());
+    // Every option on, so that each of its pickers can be opened.
+    for (TVMedia* item : items) {
+        if (auto* visual = dynamic_cast<TVVisualContent*>(item)) {
+            for (const auto& fx : visual->Fxs().Items()) fx->Enabled = true;
+        }
+    }
+    auto& screen = static_cast<TVScreen&>(*items.front());
+    for (bool* enabled : {&screen.CursorsCustom.Enabled, &screen.CursorsLeftClickSound.Enabled,
+                          &screen.CursorsShadow.Enabled, &screen.CursorsHighlight.Enabled,
+                          &screen.CursorsLeftClickRings.Enabled, &screen.CursorsRightClickRings.Enabled}) {
+        *enabled = true;
+    }
     std::set<TPropPage> seen;
     const auto look = [&](const QString& what) {
         TProp& panel = *manager.Panel(manager.ActivePage());
@@ -206,8 +227,27 @@ TEST_F(PropManager, EveryTabOfEveryKindShowsItsBoundPanelUncrowded) {
         FlushEvents();
         EXPECT_TRUE(panel.isVisible() && panel.IsBound()) << what.toStdString();
         EXPECT_EQ(Crowded(panel), QStringList{}) << what.toStdString();
-        KeepShot(QString("panel-%1-%2-%3").arg(panel.PropPage()).arg(what, panel.PropCaption()).remove(' '),
+        KeepShot(QString("panel-%1-%2-%3-%4")
+                     .arg(qApp->devicePixelRatio())
+                     .arg(panel.PropPage())
+                     .arg(what, panel.PropCaption())
+                     .remove(' '),
                  manager.grab().toImage());
+        // And every picker that the panel opens.
+        for (QWidget* child : panel.findChildren<QWidget*>()) {
+            auto* button = dynamic_cast<TVFormButton*>(child);
+            if (!button || !button->isVisibleTo(&panel) || !button->isEnabled()) continue;
+            Click(*button);
+            TVForm* form = FindWindow<TVForm>();
+            ASSERT_TRUE(form) << button->objectName().toStdString();
+            FlushEvents();
+            EXPECT_EQ(Crowded(*form), QStringList{}) << button->objectName().toStdString();
+            KeepShot(
+                QString("picker-%1-%2-%3").arg(qApp->devicePixelRatio()).arg(what, button->objectName()).remove(' '),
+                form->grab().toImage());
+            form->ForceClose();
+            FlushEvents();
+        }
     };
     look("Movie");
     for (TVMedia* item : items) {
@@ -223,6 +263,16 @@ TEST_F(PropManager, EveryTabOfEveryKindShowsItsBoundPanelUncrowded) {
     look("Several");
     // Every panel that some selection lists has been seen.
     EXPECT_EQ(seen.size(), 21u);
+}
+
+TEST_F(PropManager, EveryTabOfEveryKindShowsItsBoundPanelUncrowded) {
+    LookAtEveryPanel();
+}
+
+using PropManagerOnDisplayAtScale2 = PropManager;
+
+TEST_F(PropManagerOnDisplayAtScale2, EveryTabOfEveryKindShowsItsBoundPanelUncrowded) {
+    LookAtEveryPanel();
 }
 
 }  // namespace
