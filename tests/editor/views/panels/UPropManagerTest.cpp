@@ -22,11 +22,17 @@
 #include "contents/clips/UVScreen.h"
 #include "contents/clips/UVVideo.h"
 #include "controls/buttons/UVFormButton.h"
+#include "controls/lists/UVListBox.h"
 #include "controls/pages/UVNotebook.h"
 #include "controls/pages/UVPagebar.h"
 #include "controls/popups/UVForm.h"
+#include "controls/values/UVLabel.h"
+#include "editor/views/panels/pickers/UStandardResolutions.h"
+#include "editor/views/panels/pickers/UVColorSelector.h"
+#include "editor/views/timeline/UVTimeline.h"
 #include "model/effects/UFxCollection.h"
 #include "model/groups/UVGroup.h"
+#include "model/history/UVHistory.h"
 #include "model/movie/UVMovie.h"
 #include "support/UTestClip.h"
 #include "support/UTestItems.h"
@@ -273,6 +279,86 @@ using PropManagerOnDisplayAtScale2 = PropManager;
 
 TEST_F(PropManagerOnDisplayAtScale2, EveryTabOfEveryKindShowsItsBoundPanelUncrowded) {
     LookAtEveryPanel();
+}
+
+TEST(StandardResolutions, NameOnlyTheirExactSizes) {
+    const struct {
+        int width, height;
+        QString description;
+    } cases[] = {{1920, 1080, "Full HD"}, {480, 360, ""}, {3840, 2160, ""}, {3860, 2160, "4K"}, {352, 240, "SD"}};
+    for (const auto& [width, height, description] : cases) {
+        EXPECT_EQ(TStandardResolutions::GetDescription(width, height), description) << width << "x" << height;
+    }
+}
+
+TEST_F(PropManager, TheMovieSizeAndColourChangeTheMovieWithoutAnUndoStep) {
+    TProp& panel = *manager.Panel(propMovieSizeColor);
+    const auto enter = [&panel](const QString& name, const QString& text) {
+        Click(Find(panel, name));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor);
+        PressKey(*editor, Qt::Key_A, Qt::ControlModifier);
+        TypeText(*editor, text);
+        PressKey(*editor, Qt::Key_Return);
+    };
+    const auto description = [&panel] { return Find<TVLabel>(panel, "lbSizeDescription").Caption(); };
+    VHistory().Clear();
+    const struct {
+        QString label, text;
+        QSize size;
+        QString description;
+    } cases[] = {
+        {"lbWidth", "1000", {1000, 720}, ""},   {"lbWidth", "1280", {1280, 720}, "HD"},
+        {"lbHeight", "5000", {1280, 4096}, ""}, {"lbHeight", "5", {1280, 10}, ""},
+        {"lbHeight", "1080", {1280, 1080}, ""},
+    };
+    for (const auto& [label, text, size, shown] : cases) {
+        enter(label, text);
+        EXPECT_EQ(QSize(VMovie().Width(), VMovie().Height()), size) << text.toStdString();
+        EXPECT_EQ(description(), shown) << text.toStdString();
+    }
+    EXPECT_TRUE(VMovie().Modified());
+
+    // The standard sizes show the movie's own selected, and a choice takes its size.
+    enter("lbHeight", "720");
+    Click(Find<TVFormButton>(panel, "btnPreset"));
+    TVForm* form = FindWindow<TVForm>();
+    ASSERT_TRUE(form);
+    auto& presets = Find<TVListBox>(*form, "lsbPreset");
+    EXPECT_EQ(presets.Items().value(presets.ItemIndex()), "720p");
+    Click(presets, presets.ItemRect(6).center());
+    EXPECT_EQ(QSize(VMovie().Width(), VMovie().Height()), QSize(3860, 2160));
+    EXPECT_EQ(description(), "4K");
+    EXPECT_TRUE(WaitUntil([] { return !FindWindow<TVForm>(); }));
+
+    // With nothing in the movie, fitting the canvas leaves it as it is.
+    Click(Find(panel, "btnFitCanvas"));
+    EXPECT_EQ(QSize(VMovie().Width(), VMovie().Height()), QSize(3860, 2160));
+
+    // Hovering a swatch previews nothing; a click colours the canvas.
+    auto& swatches = Find<TVColorSelector>(panel, "clsColor");
+    const TColor before = VMovie().Color();
+    Hover(swatches, swatches.ItemRect(2).center());
+    EXPECT_EQ(VMovie().Color(), before);
+    Click(swatches, swatches.ItemRect(2).center());
+    EXPECT_EQ(VMovie().Color(), swatches.Colors()[2]);
+    EXPECT_EQ(VHistory().Count(), 0) << "the canvas is no part of the undo steps";
+}
+
+TEST_F(PropManager, GroupingSeveralItemsShowsTheNewGroup) {
+    Select(AddBox(root));
+    Select(AddBox(root));
+    VTimeline().SetGroup(&root);
+    // As the main window does.
+    const TVSubscription router([this](const TVSender&, TVMessage message) {
+        if (message == messageUpdateProperties) manager.UpdateProperties();
+    });
+    Click(Find(*manager.Panel(propMultiselection), "btnGroup"));
+    ASSERT_EQ(root.Children().Count(), 1);
+    auto* group = dynamic_cast<TVGroup*>(root.Children().First());
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->Children().Count(), 2);
+    EXPECT_EQ(Tabs(), QStringList{"Basics"});
 }
 
 }  // namespace
