@@ -22,6 +22,7 @@
 #include "contents/clips/UVScreen.h"
 #include "contents/clips/UVVideo.h"
 #include "controls/buttons/UVFormButton.h"
+#include "controls/colors/UVColorButton.h"
 #include "controls/lists/UVListBox.h"
 #include "controls/pages/UVNotebook.h"
 #include "controls/pages/UVPagebar.h"
@@ -34,6 +35,7 @@
 #include "model/groups/UVGroup.h"
 #include "model/history/UVHistory.h"
 #include "model/movie/UVMovie.h"
+#include "platform/base/UNumbers.h"
 #include "support/UTestClip.h"
 #include "support/UTestItems.h"
 #include "support/UTestMedia.h"
@@ -46,7 +48,8 @@
 
 namespace {
 
-/// The visible named controls of `panel` that overlap a sibling or stick out of the panel's right edge.
+/// The visible named controls of `panel` that overlap a sibling or stick out of the panel's right edge, and its colour
+/// buttons whose chevron does not show.
 QStringList Crowded(const QWidget& panel) {
     QStringList faults;
     QList<const QWidget*> parents{&panel};
@@ -64,6 +67,19 @@ QStringList Crowded(const QWidget& panel) {
                     faults << child->objectName() + " overlaps " + other->objectName();
             }
         }
+    }
+    for (QWidget* child : panel.findChildren<QWidget*>()) {
+        auto* button = dynamic_cast<TVColorButton*>(child);
+        if (!button || !button->isVisibleTo(&panel)) continue;
+        // The chevron at the right end, which says that the button opens the colours.
+        const QImage image = button->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        bool dark = false;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = image.width() - Round(18 * ratio); x < image.width(); ++x)
+                dark |= qGray(image.pixel(x, y)) < 128;
+        }
+        if (!dark) faults << button->objectName() + " shows no chevron";
     }
     return faults;
 }
