@@ -5,6 +5,7 @@
 #include "controls/base/UControl.h"
 #include "controls/buttons/UVFormButton.h"
 #include "controls/buttons/UVToggleSwitch.h"
+#include "controls/colors/UVColorButton.h"
 #include "controls/popups/UVForm.h"
 #include "controls/values/UVLabel.h"
 #include "controls/values/UVTrackBar.h"
@@ -87,6 +88,15 @@ TVFormButton& AddMoreButton(QWidget& panel, const QString& name, QPoint topLeft,
     button->FormPlace = placeLeft;
     button->FormPosition = positionMiddle;
     return *button;
+}
+
+void StyleColorButton(TVColorButton& button, const QString& caption) {
+    // Not white, so that a white swatch shows.
+    button.SetColor(15395562);
+    button.SetHoverContrast(10);
+    button.SetIconChevron(kGlyphChevronDown);
+    button.SetIconChevronColor(0x5A5A5A);
+    button.setAccessibleName(caption);
 }
 
 TVLabel& AddCaption(QWidget& panel, const QString& caption, QPoint topLeft) {

@@ -9,6 +9,7 @@
 #include "platform/drawing/UColor.h"
 
 class QWidget;
+class TVColorButton;
 class TVForm;
 class TVFormButton;
 class TVLabel;
@@ -43,6 +44,9 @@ TVToggleSwitch& AddSwitch(QWidget& panel, const QString& name, const QString& ca
 /// The small button with three dots that opens the settings of what the switch beside it turns on. Its pop-up is
 /// white and opens on its left.
 TVFormButton& AddMoreButton(QWidget& panel, const QString& name, QPoint topLeft, int glyphSize = 16);
+
+/// Gives a colour button of a panel or picker its grey face and dark chevron, which show on white and grey alike.
+void StyleColorButton(TVColorButton& button, const QString& caption);
 
 /// A plain caption, not a value.
 TVLabel& AddCaption(QWidget& panel, const QString& caption, QPoint topLeft);

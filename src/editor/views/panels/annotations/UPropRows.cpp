@@ -32,7 +32,6 @@ constexpr int kSelectorSpacing = 8;
 constexpr int kApplyRowHeight = 56;
 constexpr TColor kApplyBorderColor = 15132390;
 constexpr TColor kValueColor = 0x5A5A5A;
-constexpr TColor kButtonColor = 15395562;
 constexpr TColor kListSelectedColor = 0x0080FF;
 
 TControl& AddRow(QWidget& parent, int height, const QMargins& margins = kRowMargins) {
@@ -87,12 +86,7 @@ TVColorButton& TPropRows::AddColor(QWidget& parent, const QString& name, const Q
     TControl& row = AddRow(parent, kColorRowHeight);
     auto* button = new TVColorButton(&row, name);
     button->resize(kColorButtonSize);
-    // Not white, so that a white swatch shows.
-    button->SetColor(kButtonColor);
-    button->SetHoverContrast(10);
-    button->SetIconChevron(kGlyphChevronDown);
-    button->SetIconChevronColor(kValueColor);
-    button->setAccessibleName(caption);
+    StyleColorButton(*button, caption);
     Dock(*button, TAlign::Right, {0, (kColorRowHeight - kColorButtonSize.height()) / 2, 0, 0});
     AddCaption(row, caption);
     Bind(

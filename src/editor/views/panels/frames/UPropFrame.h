@@ -119,6 +119,7 @@ protected:
         AddCaption(*this, caption, {FLeft, top + 6});
         auto* button = new TVColorButton(this, name);
         button->setGeometry(this->width() - kRight - 64, top, 64, 26);
+        StyleColorButton(*button, caption);
         return *button;
     }
     TVTrackBar& AddTrackBar(const QString& name, const QString& caption, TTrackRange range, int top) {

@@ -12,6 +12,8 @@ namespace {
 
 // The room between the custom cell's dashed ring and its fill.
 constexpr int kCustomInset = 2;
+// The rim of a white swatch, which would vanish on the white pickers.
+constexpr TColor kWhiteRim = 13421772;
 
 QRectF Circle(const QRect& cell, int inset) {
     return QRectF(cell).adjusted(inset + 0.5, inset + 0.5, -inset - 0.5, -inset - 0.5);
@@ -126,7 +128,11 @@ void TVColorSelector::Paint(QPainter& painter) {
 void TVColorSelector::PaintSwatch(QPainter& painter, int index) const {
     const QRect cell = ItemRect(index);
     const TColor color = FColors[index];
-    painter.setPen(index == FHoverIndex ? QPen(Qt::black, 1) : Qt::NoPen);
+    if (index == FHoverIndex) {
+        painter.setPen(QPen(Qt::black, 1));
+    } else {
+        painter.setPen(color == kWhite ? QPen(ToQColor(kWhiteRim), 1) : Qt::NoPen);
+    }
     painter.setBrush(ToQColor(color));
     painter.drawEllipse(Circle(cell, FItemPadding));
     if (color == FSelectedColor) {

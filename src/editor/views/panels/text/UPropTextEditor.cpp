@@ -23,7 +23,8 @@ using editor::VConfig;
 
 namespace {
 
-constexpr QSize kSize(330, 626);
+// As narrow as the other panels, so that the side panel shows every control without scrolling sideways.
+constexpr QSize kSize(260, 626);
 constexpr TColor kColor = 15921906;
 constexpr int kLeft = 16;
 constexpr int kWidth = kSize.width() - 2 * kLeft;
@@ -53,9 +54,10 @@ TVButton& MakeStyleButton(QWidget& panel, const QString& name, const QString& gl
     return *button;
 }
 
-TVColorButton& MakeColorButton(QWidget& parent, const QString& name, QRect geometry) {
+TVColorButton& MakeColorButton(QWidget& parent, const QString& name, const QString& caption, QRect geometry) {
     auto* button = new TVColorButton(&parent, name);
     button->setGeometry(geometry);
+    StyleColorButton(*button, caption);
     return *button;
 }
 
@@ -74,7 +76,8 @@ QString AlignmentGlyph(TTextAlignment alignment) {
 TPropTextEditor::TPropTextEditor()
     : TPropOf("PropTextEditor", propTextEditor, "Format", true),
       cbFamilyName(new TVComboBox(this, "cbFamilyName")),
-      clbColor(&MakeColorButton(*this, "clbColor", {kLeft + kWidth - kColorButtonWidth, 48, kColorButtonWidth, 30})),
+      clbColor(&MakeColorButton(*this, "clbColor", "Color",
+                                {kLeft + kWidth - kColorButtonWidth, 48, kColorButtonWidth, 30})),
       btBold(&MakeStyleButton(*this, "btBold", kGlyphBold, "Bold - CTRL-B", 0)),
       btItalic(&MakeStyleButton(*this, "btItalic", kGlyphItalic, "Italic - CTRL-I", 1)),
       btUnderline(&MakeStyleButton(*this, "btUnderline", kGlyphUnderline, "Underline - CTRL-U", 2)),
@@ -246,16 +249,16 @@ void TPropTextEditor::MakeWholeTextControls() {
 
     FOutline = MakeFold("switchOutline", "Outline", "pnlOutline", 146);
     AddCaption(*FOutline.Panel, "Stroke", {0, 6});
-    clbOutlineColor =
-        &MakeColorButton(*FOutline.Panel, "clbOutlineColor", {kWidth - kColorButtonWidth, 0, kColorButtonWidth, 26});
+    clbOutlineColor = &MakeColorButton(*FOutline.Panel, "clbOutlineColor", "Stroke",
+                                       {kWidth - kColorButtonWidth, 0, kColorButtonWidth, 26});
     trkOutlineSize =
         &AddTrackBar(*FOutline.Panel, "trkOutlineSize", "Thickness", {0, 5, 4, "px", {0, 5}}, {0, 36}, kWidth);
     trkOutlineOpacity =
         &AddTrackBar(*FOutline.Panel, "trkOutlineOpacity", "Opacity", {0, 100, 100, "%", {0, 100}}, {0, 90}, kWidth);
     FBackground = MakeFold("switchBackground", "Background", "pnlBackground", 92);
     AddCaption(*FBackground.Panel, "Fill", {0, 6});
-    clbFillColor =
-        &MakeColorButton(*FBackground.Panel, "clbFillColor", {kWidth - kColorButtonWidth, 0, kColorButtonWidth, 26});
+    clbFillColor = &MakeColorButton(*FBackground.Panel, "clbFillColor", "Fill",
+                                    {kWidth - kColorButtonWidth, 0, kColorButtonWidth, 26});
     trkFillOpacity =
         &AddTrackBar(*FBackground.Panel, "trkFillOpacity", "Opacity", {0, 100, 100, "%", {0, 100}}, {0, 36}, kWidth);
 
@@ -298,6 +301,8 @@ void TPropTextEditor::LayoutFolds() {
         top += kFoldGap;
         const bool open = fold->Switch->Checked();
         fold->Panel->setGeometry(kLeft, top, kWidth, open ? fold->Height : kFoldedHeight);
+        // The pixel that a folded group keeps would show a slice of its controls.
+        fold->Panel->setVisible(open);
         top += fold->Panel->height() + 12;
     }
 }
