@@ -48,7 +48,7 @@ QString MakeTextPage(const QString& folder) {
 }
 
 /// A pointer that moves round the screen and clicks every two seconds.
-TCursorTrack MakeTrack() {
+TCursorTrack MakeTrack(int seconds) {
     TCursorTrack track;
     QImage arrow(32, 32, QImage::Format_ARGB32_Premultiplied);
     arrow.fill(Qt::transparent);
@@ -58,7 +58,7 @@ TCursorTrack MakeTrack() {
     painter.drawPolygon(QPolygon({{0, 0}, {0, 20}, {5, 15}, {12, 15}}));
     painter.end();
     track.Pointers.Push(0, 0, arrow);
-    for (int ms = 0; ms <= kSeconds * 1000; ms += 1000 / 60) {
+    for (int ms = 0; ms <= seconds * 1000; ms += 1000 / 60) {
         const double turn = ms / 4000.0;
         const int x = kWidth / 2 + static_cast<int>(700 * std::cos(turn));
         const int y = kHeight / 2 + static_cast<int>(400 * std::sin(turn * 1.3));
@@ -72,33 +72,62 @@ void Ffmpeg(const QStringList& arguments) {
     RunProgram("ffmpeg", QStringList{"-nostdin", "-y", "-loglevel", "error"} + arguments);
 }
 
+/// Scrolls through the page again every 20 s, with a tone, and a cursor track beside it.
+void MakeRecording(const QString& page, const QString& fileName, int seconds, const char* bitrate) {
+    const int travel = kSeconds * kScrollPerSecond;
+    Ffmpeg({"-loop",
+            "1",
+            "-framerate",
+            "30",
+            "-i",
+            page,
+            "-f",
+            "lavfi",
+            "-i",
+            QString("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds),
+            "-vf",
+            QString("crop=%1:%2:0:'mod(t*%3,%4)',format=yuv420p")
+                .arg(kWidth)
+                .arg(kHeight)
+                .arg(kScrollPerSecond)
+                .arg(travel),
+            "-t",
+            QString::number(seconds),
+            "-c:v",
+            "wmv2",
+            "-b:v",
+            bitrate,
+            "-minrate",
+            bitrate,
+            "-maxrate",
+            bitrate,
+            "-bufsize",
+            bitrate,
+            "-c:a",
+            "wmav2",
+            "-ac",
+            "2",
+            fileName});
+    SaveCursorTrack(CursorsFileName(fileName), MakeTrack(seconds));
+}
+
 }  // namespace
 
 TBenchInputs MakeInputs(const QString& folder) {
     const TBenchInputs inputs{folder + "/Plain.wmv", folder + "/Webcam.mp4"};
-    if (!QFileInfo::exists(inputs.Plain)) {
-        const QString page = MakeTextPage(folder);
-        Ffmpeg(
-            {"-loop",      "1",
-             "-framerate", "30",
-             "-i",         page,
-             "-f",         "lavfi",
-             "-i",         QString("sine=frequency=440:sample_rate=48000:duration=%1").arg(kSeconds),
-             "-vf",        QString("crop=%1:%2:0:'t*%3',format=yuv420p").arg(kWidth).arg(kHeight).arg(kScrollPerSecond),
-             "-t",         QString::number(kSeconds),
-             "-c:v",       "wmv2",
-             "-b:v",       "40M",
-             "-minrate",   "40M",
-             "-maxrate",   "40M",
-             "-bufsize",   "40M",
-             "-c:a",       "wmav2",
-             "-ac",        "2",
-             inputs.Plain});
-        SaveCursorTrack(CursorsFileName(inputs.Plain), MakeTrack());
-    }
+    if (!QFileInfo::exists(inputs.Plain)) MakeRecording(MakeTextPage(folder), inputs.Plain, kSeconds, "40M");
     if (!QFileInfo::exists(inputs.Webcam)) {
         Ffmpeg({"-f", "lavfi", "-i", QString("testsrc2=size=640x480:rate=30:duration=%1").arg(kSeconds), "-c:v",
                 "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", inputs.Webcam});
     }
     return inputs;
+}
+
+QString MakeLongRecording(const QString& folder, int seconds) {
+    const QString fileName = QString("%1/Scroll%2.wmv").arg(folder).arg(seconds);
+    // A lower rate than the plain recording's keeps 5 minutes to a few hundred megabytes; memory goes by frames.
+    if (QFileInfo::exists(fileName)) return fileName;
+    const QString page = folder + "/Page.png";
+    MakeRecording(QFileInfo::exists(page) ? page : MakeTextPage(folder), fileName, seconds, "8M");
+    return fileName;
 }

@@ -13,3 +13,6 @@ struct TBenchInputs {
 
 /// Throws `EError` when a file cannot be made.
 TBenchInputs MakeInputs(const QString& folder);
+
+/// A recording like the plain one, `seconds` long, at 8 Mb/s. Made once in `folder`.
+QString MakeLongRecording(const QString& folder, int seconds);

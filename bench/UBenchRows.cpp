@@ -117,7 +117,6 @@ double UndoMs(int count) {
         times.push_back(TimeMs([&] {
             VHistory().Push();
             movie.Root().Children()[0]->SetY(20);
-            VHistory().PushIfEdited();
             VHistory().Undo();
         }));
     }
@@ -242,10 +241,13 @@ TBenchRow MemoryRow(const TBenchSettings& settings) {
     const auto peak = [&](const char* seconds) {
         return RunProgram(settings.Program, {"--export-for-peak", seconds, "--folder", settings.Folder}).PeakMb;
     };
+    // The recordings are made before either is measured.
+    MakeLongRecording(settings.Folder, 300);
+    MakeLongRecording(settings.Folder, 30);
     const double longPeak = peak("300"), shortPeak = peak("30");
     return {
-        .Work = "peak memory exporting 5 minutes to MP4",
-        .Against = "30 seconds",
+        .Work = "peak memory exporting a 5 minute recording to MP4",
+        .Against = "a 30 second one",
         .Ratio = longPeak / shortPeak,
         .Target = 1.15,
         .Note = QString("%1 MB against %2 MB, one run each").arg(std::lround(longPeak)).arg(std::lround(shortPeak))};
@@ -301,7 +303,7 @@ std::vector<TBenchRow> PendingRows() {
 
 int ExportForPeak(const TBenchInputs& inputs, const QString& folder, float seconds) {
     TVMovie movie;
-    MakePlainMovie(movie, inputs, static_cast<int>(std::ceil(seconds / 20)));
-    ExportMs(movie, benchMP4, folder + "/Out/Peak.mp4", seconds * 1000);
+    MakePlainMovie(movie, {.Plain = MakeLongRecording(folder, static_cast<int>(seconds)), .Webcam = inputs.Webcam});
+    ExportMs(movie, benchMP4, folder + "/Out/Peak.mp4");
     return 0;
 }

@@ -25,5 +25,5 @@ TBenchRow IdleRow(const TBenchSettings& settings, const TBenchInputs& inputs);
 /// The rows whose work has no headless way in yet, each saying why.
 std::vector<TBenchRow> PendingRows();
 
-/// In a process of its own: exports `seconds` of the plain recording, repeated, to MP4.
+/// In a process of its own: exports a recording `seconds` long to MP4, so that its peak memory can be read.
 int ExportForPeak(const TBenchInputs& inputs, const QString& folder, float seconds);
