@@ -117,7 +117,16 @@ private:
         }
     }
 
-    void StartLine() { FText.append("\r\n").append(2 * FDepth, ' '); }
+    void StartLine() {
+        // A count of one character goes through the general insertion; a prepared run of spaces is only copied.
+        static const QByteArray kIndent = "\r\n" + QByteArray(64, ' ');
+        const qsizetype length = 2 + 2 * static_cast<qsizetype>(FDepth);
+        if (length <= kIndent.size()) {
+            FText.append(kIndent.constData(), length);
+        } else {
+            FText.append("\r\n").append(2 * FDepth, ' ');
+        }
+    }
 
     QByteArray FText;
     int FDepth = 0;
