@@ -81,6 +81,11 @@ double EffectMs(TEffectKind kind, int width, int height) {
 double SaveMs(int count, const QString& fileName) {
     TVMovie movie;
     MakeItemsMovie(movie, count);
+    // Two edits before, so that the step is taken in the midst of a history rather than at its first snapshot.
+    for (int edit = 0; edit < 2; ++edit) {
+        VHistory().Push();
+        movie.Root().Children()[edit + 1]->SetY(30 + edit);
+    }
     std::vector<double> times;
     for (int i = 0; i < kDocumentRepeats; ++i) {
         times.push_back(TimeMs([&] {
@@ -112,6 +117,11 @@ double UndoMs(int count) {
     movie.Root().Clear();
     VHistory().Clear();
     MakeItemsMovie(movie, count);
+    // Two edits before, so that the step is taken in the midst of a history rather than at its first snapshot.
+    for (int edit = 0; edit < 2; ++edit) {
+        VHistory().Push();
+        movie.Root().Children()[edit + 1]->SetY(30 + edit);
+    }
     std::vector<double> times;
     for (int i = 0; i < kDocumentRepeats; ++i) {
         times.push_back(TimeMs([&] {
