@@ -46,7 +46,7 @@ TFx& Enable(TVVisualContent& item) {
     return fx;
 }
 
-void Shell(const QStringList& arguments) {
+void Ffmpeg(const QStringList& arguments) {
     RunProgram("ffmpeg", QStringList{"-nostdin", "-y", "-loglevel", "error"} + arguments);
 }
 
@@ -165,6 +165,6 @@ double ReferenceMs(TBenchFormat format, const QString& input, const QString& out
             break;
     }
     return TimeMs([&] {
-        Shell(QStringList{"-i", input, "-ar", "48000", "-ac", "2"} + settings + QStringList{output});
+        Ffmpeg(QStringList{"-i", input, "-ar", "48000", "-ac", "2"} + settings + QStringList{output});
     });
 }

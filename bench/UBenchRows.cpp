@@ -1,8 +1,9 @@
 #include "UBenchRows.h"
 
-#include <QDir>
+#include <QFile>
 #include <cmath>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -25,7 +26,7 @@ extern char** environ;
 
 namespace {
 
-// Enough frames that a timer's resolution and a cold cache are lost in the sum.
+// Enough frames that the timer's resolution is lost in the sum.
 constexpr int kPaintedFrames = 60;
 constexpr int kDocumentRepeats = 5;
 // The editor settles its first paint and its scans before the idle time is taken.

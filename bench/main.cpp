@@ -36,6 +36,8 @@ TArguments Parse(const QStringList& words) {
         else
             throw EError("Unknown option " + words[i]);
     }
+    const QStringList groups{"", "export", "effects", "documents", "memory", "idle"};
+    if (!groups.contains(arguments.Only)) throw EError("There is no group " + arguments.Only);
     return arguments;
 }
 
