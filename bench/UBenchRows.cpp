@@ -26,8 +26,8 @@ extern char** environ;
 
 namespace {
 
-// Enough frames that the timer's resolution is lost in the sum.
-constexpr int kPaintedFrames = 60;
+// Enough frames that the timer's resolution, and a stall of the thread pool on a busy machine, are lost in the sum.
+constexpr int kPaintedFrames = 300;
 constexpr int kDocumentRepeats = 5;
 // The editor settles its first paint and its scans before the idle time is taken.
 constexpr int kIdleSettleMs = 5000;
