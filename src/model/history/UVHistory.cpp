@@ -69,8 +69,13 @@ void TVHistory::Store(const TSnapshot& display) {
 }
 
 void TVHistory::Undo() {
-    if (!CanUndo()) return;
-    PushIfEdited();
+    if (FItemIndex < 0) return;
+    // As `CanUndo` and `PushIfEdited` would have it, with the display taken once for both.
+    if (const TSnapshot display = TakeSnapshot(); display != FUnedited) {
+        Store(display);
+    } else if (FItemIndex == 0) {
+        return;
+    }
     Restore(FItemIndex - 1);
 }
 

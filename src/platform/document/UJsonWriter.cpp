@@ -1,11 +1,40 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "platform/base/UFiles.h"
 #include "platform/document/UJson.h"
 
 namespace {
+
+/// Appends the shortest text that reads back as `value` to 15 significant digits, always with a point or an exponent.
+void AppendJsonDouble(QByteArray& text, double value) {
+    if (std::isnan(value)) return void(text += "NaN");
+    if (std::isinf(value)) return void(text += value > 0 ? "Infinity" : "-Infinity");
+    if (value == 0) return void(text += "0.0");
+
+    constexpr int kSignificantDigits = 15;
+    std::array<char, 32> buffer;
+    const char* end =
+        std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::general, kSignificantDigits).ptr;
+    const std::string_view digits(buffer.data(), end);
+    if (const std::size_t exponent = digits.find('e'); exponent != std::string_view::npos) {
+        text.append(digits.data(), static_cast<qsizetype>(exponent)).append('E');
+        int power = 0;
+        std::from_chars(digits.data() + exponent + 1 + (digits[exponent + 1] == '+'), end, power);
+        text += QByteArray::number(power);
+        return;
+    }
+    text.append(digits.data(), static_cast<qsizetype>(digits.size()));
+    if (digits.find('.') == std::string_view::npos) text += ".0";
+}
+
+/// Whether the character stands for itself in a JSON string.
+bool IsPlain(char16_t unit) {
+    return unit >= 32 && unit <= 127 && unit != '"' && unit != '\\';
+}
 
 class TJsonWriter {
 public:
@@ -18,7 +47,7 @@ public:
         for (const auto& [name, value] : document.Members()) {
             FText += std::exchange(separator, ",");
             StartLine();
-            Write(QString::fromStdString(name));
+            WriteName(name);
             FText += " : ";
             WriteValue(value);
         }
@@ -40,7 +69,7 @@ private:
     void Write(bool value) { FText += value ? "true" : "false"; }
     void Write(std::int32_t value) { FText += QByteArray::number(value); }
     void Write(std::int64_t value) { FText += QByteArray::number(static_cast<qlonglong>(value)); }
-    void Write(double value) { FText += FormatJsonDouble(value); }
+    void Write(double value) { AppendJsonDouble(FText, value); }
     void Write(const QByteArray& bytes) { FText += '"' + bytes.toBase64() + '"'; }
 
     void Write(const TArray& array) {
@@ -53,6 +82,16 @@ private:
         }
         --FDepth;
         FText += ']';
+    }
+
+    /// Every name the program stores is plain ASCII, which needs no trip through UTF-16.
+    void WriteName(const std::string& name) {
+        if (!std::ranges::all_of(name, [](char c) { return IsPlain(static_cast<unsigned char>(c)); })) {
+            return Write(QString::fromStdString(name));
+        }
+        FText += '"';
+        FText.append(name.data(), static_cast<qsizetype>(name.size()));
+        FText += '"';
     }
 
     void Write(const QString& text) {
@@ -78,7 +117,16 @@ private:
         }
     }
 
-    void StartLine() { FText.append("\r\n").append(2 * FDepth, ' '); }
+    void StartLine() {
+        // A count of one character goes through the general insertion; a prepared run of spaces is only copied.
+        static const QByteArray kIndent = "\r\n" + QByteArray(64, ' ');
+        const qsizetype length = 2 + 2 * static_cast<qsizetype>(FDepth);
+        if (length <= kIndent.size()) {
+            FText.append(kIndent.constData(), length);
+        } else {
+            FText.append("\r\n").append(2 * FDepth, ' ');
+        }
+    }
 
     QByteArray FText;
     int FDepth = 0;
@@ -97,17 +145,7 @@ void SaveJsonFile(const QString& fileName, const TDocument& document) {
 }
 
 QByteArray FormatJsonDouble(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    if (value == 0) return "0.0";
-
-    constexpr int kSignificantDigits = 15;
-    std::array<char, 32> buffer;
-    const char* end =
-        std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::general, kSignificantDigits).ptr;
-    const QByteArray text(buffer.data(), end - buffer.data());
-    if (const qsizetype exponent = text.indexOf('e'); exponent >= 0) {
-        return text.left(exponent) + 'E' + QByteArray::number(text.mid(exponent + 1).toInt());
-    }
-    return text.contains('.') ? text : text + ".0";
+    QByteArray text;
+    AppendJsonDouble(text, value);
+    return text;
 }

@@ -1,0 +1,50 @@
+// Timing work, running other programs with their costs, and the table that sets each result beside its target.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+/// What a finished program cost.
+struct TBenchCost {
+    double WallMs = 0;
+    /// User and system time together.
+    double CpuMs = 0;
+    /// Its resident peak.
+    double PeakMb = 0;
+};
+
+/// Milliseconds of wall time that `work` takes.
+double TimeMs(const std::function<void()>& work);
+
+/// Runs the program to its end with its output thrown away. Throws `EError` when it cannot start or fails.
+TBenchCost RunProgram(const QString& program, const QStringList& arguments);
+
+/// Whether the result must stay at or below the target, or reach it.
+enum class TBenchGoal { AtMost, AtLeast };
+
+/// One line of the table.
+struct TBenchRow {
+    QString Work;
+    QString Against;
+    /// Ours over theirs, the median of the runs; empty when it was not measured.
+    std::optional<double> Ratio;
+    double Target = 0;
+    TBenchGoal Goal = TBenchGoal::AtMost;
+    /// How the ratio reads: "x" or "% of a core".
+    QString Unit = "x";
+    /// The medians of both sides, or why the row was not measured.
+    QString Note;
+};
+
+double Median(std::vector<double> values);
+
+/// Times `ours` and `theirs` one after the other `runs` times and keeps the median of the ratios, so that a change in
+/// the machine's load touches both sides of a ratio alike.
+TBenchRow MeasurePair(const QString& work, const QString& against, double target, int runs,
+                      const std::function<double()>& ours, const std::function<double()>& theirs);
+
+/// As a Markdown table, with a column that says whether each target holds.
+QString FormatTable(const std::vector<TBenchRow>& rows);
