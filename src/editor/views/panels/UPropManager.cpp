@@ -168,11 +168,14 @@ void TPropManager::UpdateProperties() {
 }
 
 void TPropManager::ShowPages(const std::vector<TPropPage>& pages, const TPropObject& object) {
-    if (object != FSender) {
+    const auto* item = std::get_if<TVMedia*>(&object);
+    const bool isGone = std::holds_alternative<TVMedia*>(FSender) && !FSenderItem;
+    if (object != FSender || isGone) {
         for (const TPropPage page : pages) {
             if (TProp* panel = Panel(page)) panel->SetParams(object);
         }
         FSender = object;
+        FSenderItem = item ? *item : nullptr;
     }
     // Several items make a new list each time, so their tabs are laid anew on every update.
     const bool isSame = &pages == FPagesSource && pages == FPages && &pages != &FMultiselectionPages;
@@ -198,6 +201,7 @@ void TPropManager::ShowTabs(const std::vector<TPropPage>& pages) {
 
 void TPropManager::Reset() {
     FSender = {};
+    FSenderItem = nullptr;
     for (TProp* panel : FList) {
         if (panel) panel->SetParams({});
     }

@@ -66,6 +66,8 @@ private:
     std::vector<TPropPage> FMultiselectionPages;
     std::vector<TPropPage> FNoPages;
     TPropObject FSender;
+    /// Turns null when the item that the panels were bound to goes, so that one made at its address is bound anew.
+    TObserver<TVMedia> FSenderItem;
 
     TVLabel* lbTitle;
     TVPagebar* Pagebar;
