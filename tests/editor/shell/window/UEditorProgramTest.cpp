@@ -1,6 +1,7 @@
 // The editor program itself, started as a user starts it and driven by the real pointer and keyboard.
 
 #include <QDir>
+#include <QFileInfo>
 #include <ranges>
 
 #include "contents/UContents.h"
@@ -24,10 +25,11 @@ class EditorProgramOnDisplay : public testing::Test {
 protected:
     EditorProgramOnDisplay() { MakeDemoMovie(FMovieFile); }
 
-    /// A second of a box over the background, with a tone, on a canvas of odd size.
-    static void MakeDemoMovie(const QString& fileName) {
+    /// A second of a box over the background, with a tone, on a canvas of odd size, to be exported in that format.
+    static void MakeDemoMovie(const QString& fileName, int format = 0) {
         RegisterContents();
         TVMovie movie;
+        movie.Formats().Index = format;
         movie.SetWidth(1279);
         movie.SetHeight(719);
         movie.Root().Add<TVRectangle>().SetSpan(0, 1000);
@@ -96,6 +98,43 @@ TEST_F(EditorProgramOnDisplay, PublishesTheOpenedMovieAsMP4) {
     EXPECT_NEAR(ToneAmplitude(DecodeSound(FOutput, 1), 440), 0.5, 0.1);
     const QByteArray bytes = ReadFile(FOutput);
     EXPECT_LT(bytes.indexOf("moov"), bytes.indexOf("mdat"));
+}
+
+TEST_F(EditorProgramOnDisplay, PublishesTheOtherFormatsTheMovieHasChosen) {
+    const struct {
+        int format;
+        const char* output;
+        const char* video;
+        int width, height;
+        const char *frames, *audio;
+        bool page;
+    } cases[] = {{1, "Demo/WEBM/Demo.webm", "vp9", 1280, 720, "31", "opus", true},
+                 {2, "Demo/WMV/Demo.wmv", "msmpeg4v3", 1280, 720, "31", "wmav2", false},
+                 // Ten frames a second.
+                 {3, "Demo/GIF/Demo.gif", "gif", 1279, 719, "11", nullptr, true},
+                 {4, "Demo/PNG/Demo.png", "png", 1279, 719, "1", nullptr, false}};
+    for (const auto& [format, output, videoCodec, width, height, frames, audioCodec, page] : cases) {
+        SCOPED_TRACE(output);
+        MakeDemoMovie(FMovieFile, format);
+        StartEditor();
+        Export();
+        XDoTool("windowactivate --sync " + AwaitWindow("Summary") + " key Escape");
+        ASSERT_TRUE(WaitUntil([] { return !IsWindowShown("Summary"); }));
+        FEditor.reset();
+
+        const QString file = ScratchPath(output);
+        ASSERT_TRUE(FileExists(file));
+        const TDocument video = ProbeStream(file, "video");
+        EXPECT_EQ(video["codec_name"], TValue(videoCodec));
+        EXPECT_EQ(video["width"], TValue(width));
+        EXPECT_EQ(video["height"], TValue(height));
+        EXPECT_EQ(video["nb_read_packets"], TValue(frames));
+        if (audioCodec) {
+            EXPECT_EQ(ProbeStream(file, "audio")["codec_name"], TValue(audioCodec));
+            EXPECT_NEAR(ToneAmplitude(DecodeSound(file, 0), 440), 0.5, 0.1);
+        }
+        EXPECT_EQ(FileExists(QFileInfo(file).path() + "/Demo.html"), page);
+    }
 }
 
 TEST_F(EditorProgramOnDisplay, AnUnwritableOutputGivesAnErrorAndTheWindowBack) {
