@@ -100,42 +100,49 @@ TEST_F(EditorProgramOnDisplay, PublishesTheOpenedMovieAsMP4) {
     EXPECT_LT(bytes.indexOf("moov"), bytes.indexOf("mdat"));
 }
 
-TEST_F(EditorProgramOnDisplay, PublishesTheOtherFormatsTheMovieHasChosen) {
-    const struct {
-        int format;
-        const char* output;
-        const char* video;
-        int width, height;
-        const char *frames, *audio;
-        bool page;
-    } cases[] = {{1, "Demo/WEBM/Demo.webm", "vp9", 1280, 720, "31", "opus", true},
-                 {2, "Demo/WMV/Demo.wmv", "msmpeg4v3", 1280, 720, "31", "wmav2", false},
-                 // Ten frames a second.
-                 {3, "Demo/GIF/Demo.gif", "gif", 1279, 719, "11", nullptr, true},
-                 {4, "Demo/PNG/Demo.png", "png", 1279, 719, "1", nullptr, false}};
-    for (const auto& [format, output, videoCodec, width, height, frames, audioCodec, page] : cases) {
-        SCOPED_TRACE(output);
-        MakeDemoMovie(FMovieFile, format);
-        StartEditor();
-        Export();
-        XDoTool("windowactivate --sync " + AwaitWindow("Summary") + " key Escape");
-        ASSERT_TRUE(WaitUntil([] { return !IsWindowShown("Summary"); }));
-        FEditor.reset();
+struct TPublishedFormat {
+    int Format;
+    const char* Output;
+    const char* Video;
+    int Width, Height;
+    const char *Frames, *Audio;
+    bool Page;
+};
 
-        const QString file = ScratchPath(output);
-        ASSERT_TRUE(FileExists(file));
-        const TDocument video = ProbeStream(file, "video");
-        EXPECT_EQ(video["codec_name"], TValue(videoCodec));
-        EXPECT_EQ(video["width"], TValue(width));
-        EXPECT_EQ(video["height"], TValue(height));
-        EXPECT_EQ(video["nb_read_packets"], TValue(frames));
-        if (audioCodec) {
-            EXPECT_EQ(ProbeStream(file, "audio")["codec_name"], TValue(audioCodec));
-            EXPECT_NEAR(ToneAmplitude(DecodeSound(file, 0), 440), 0.5, 0.1);
-        }
-        EXPECT_EQ(FileExists(QFileInfo(file).path() + "/Demo.html"), page);
+class PublishingOnDisplay : public EditorProgramOnDisplay, public testing::WithParamInterface<TPublishedFormat> {};
+
+TEST_P(PublishingOnDisplay, WritesTheFormatTheMovieHasChosen) {
+    const TPublishedFormat& format = GetParam();
+    MakeDemoMovie(FMovieFile, format.Format);
+    StartEditor();
+    Export();
+    AwaitWindow("Summary");
+
+    const QString file = ScratchPath(format.Output);
+    ASSERT_TRUE(FileExists(file));
+    const TDocument video = ProbeStream(file, "video");
+    EXPECT_EQ(video["codec_name"], TValue(format.Video));
+    EXPECT_EQ(video["width"], TValue(format.Width));
+    EXPECT_EQ(video["height"], TValue(format.Height));
+    EXPECT_EQ(video["nb_read_packets"], TValue(format.Frames));
+    if (format.Audio) {
+        EXPECT_EQ(ProbeStream(file, "audio")["codec_name"], TValue(format.Audio));
+        EXPECT_NEAR(ToneAmplitude(DecodeSound(file, 0), 440), 0.5, 0.1);
     }
+    EXPECT_EQ(FileExists(QFileInfo(file).path() + "/Demo.html"), format.Page);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherFormats, PublishingOnDisplay,
+    testing::Values(TPublishedFormat{1, "Demo/WEBM/Demo.webm", "vp9", 1280, 720, "31", "opus", true},
+                    TPublishedFormat{2, "Demo/WMV/Demo.wmv", "msmpeg4v3", 1280, 720, "31", "wmav2", false},
+                    // Ten frames a second.
+                    TPublishedFormat{3, "Demo/GIF/Demo.gif", "gif", 1279, 719, "11", nullptr, true},
+                    // A still of the playhead, at the movie's own size.
+                    TPublishedFormat{4, "Demo/PNG/Demo.png", "png", 1279, 719, "1", nullptr, false}),
+    [](const testing::TestParamInfo<TPublishedFormat>& info) {
+        return QFileInfo(info.param.Output).suffix().toUpper().toStdString();
+    });
 
 TEST_F(EditorProgramOnDisplay, AnUnwritableOutputGivesAnErrorAndTheWindowBack) {
     // Not even the owner can write a file where a folder stands.
