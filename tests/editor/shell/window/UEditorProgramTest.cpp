@@ -1,6 +1,7 @@
 // The editor program itself, started as a user starts it and driven by the real pointer and keyboard.
 
 #include <QDir>
+#include <QFileInfo>
 #include <ranges>
 
 #include "contents/UContents.h"
@@ -24,10 +25,11 @@ class EditorProgramOnDisplay : public testing::Test {
 protected:
     EditorProgramOnDisplay() { MakeDemoMovie(FMovieFile); }
 
-    /// A second of a box over the background, with a tone, on a canvas of odd size.
-    static void MakeDemoMovie(const QString& fileName) {
+    /// A second of a box over the background, with a tone, on a canvas of odd size, to be exported in that format.
+    static void MakeDemoMovie(const QString& fileName, int format = 0) {
         RegisterContents();
         TVMovie movie;
+        movie.Formats().Index = format;
         movie.SetWidth(1279);
         movie.SetHeight(719);
         movie.Root().Add<TVRectangle>().SetSpan(0, 1000);
@@ -97,6 +99,50 @@ TEST_F(EditorProgramOnDisplay, PublishesTheOpenedMovieAsMP4) {
     const QByteArray bytes = ReadFile(FOutput);
     EXPECT_LT(bytes.indexOf("moov"), bytes.indexOf("mdat"));
 }
+
+struct TPublishedFormat {
+    int Format;
+    const char* Output;
+    const char* Video;
+    int Width, Height;
+    const char *Frames, *Audio;
+    bool Page;
+};
+
+class PublishingOnDisplay : public EditorProgramOnDisplay, public testing::WithParamInterface<TPublishedFormat> {};
+
+TEST_P(PublishingOnDisplay, WritesTheFormatTheMovieHasChosen) {
+    const TPublishedFormat& format = GetParam();
+    MakeDemoMovie(FMovieFile, format.Format);
+    StartEditor();
+    Export();
+    AwaitWindow("Summary");
+
+    const QString file = ScratchPath(format.Output);
+    ASSERT_TRUE(FileExists(file));
+    const TDocument video = ProbeStream(file, "video");
+    EXPECT_EQ(video["codec_name"], TValue(format.Video));
+    EXPECT_EQ(video["width"], TValue(format.Width));
+    EXPECT_EQ(video["height"], TValue(format.Height));
+    EXPECT_EQ(video["nb_read_packets"], TValue(format.Frames));
+    if (format.Audio) {
+        EXPECT_EQ(ProbeStream(file, "audio")["codec_name"], TValue(format.Audio));
+        EXPECT_NEAR(ToneAmplitude(DecodeSound(file, 0), 440), 0.5, 0.1);
+    }
+    EXPECT_EQ(FileExists(QFileInfo(file).path() + "/Demo.html"), format.Page);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherFormats, PublishingOnDisplay,
+    testing::Values(TPublishedFormat{1, "Demo/WEBM/Demo.webm", "vp9", 1280, 720, "31", "opus", true},
+                    TPublishedFormat{2, "Demo/WMV/Demo.wmv", "msmpeg4v3", 1280, 720, "31", "wmav2", false},
+                    // Ten frames a second.
+                    TPublishedFormat{3, "Demo/GIF/Demo.gif", "gif", 1279, 719, "11", nullptr, true},
+                    // A still of the playhead, at the movie's own size.
+                    TPublishedFormat{4, "Demo/PNG/Demo.png", "png", 1279, 719, "1", nullptr, false}),
+    [](const testing::TestParamInfo<TPublishedFormat>& info) {
+        return QFileInfo(info.param.Output).suffix().toUpper().toStdString();
+    });
 
 TEST_F(EditorProgramOnDisplay, AnUnwritableOutputGivesAnErrorAndTheWindowBack) {
     // Not even the owner can write a file where a folder stands.
