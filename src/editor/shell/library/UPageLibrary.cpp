@@ -25,6 +25,8 @@ constexpr int kBarHeight = 28;
 constexpr int kItemPadding = 12;
 /// The page lists the library this long after it is made, so that the window shows first.
 constexpr int kFirstListingDelayMs = 180;
+/// How often a change that arrived while the movie was busy looks again.
+constexpr int kBusyRetryMs = 250;
 
 }  // namespace
 
@@ -69,6 +71,8 @@ TPageLibrary::TPageLibrary(QWidget* parent, const QString& rootDir, const QStrin
     Explorer().OnDirOpen = [this](const QString& directory) { DirOpen(directory); };
     Breadcrumb->OnSelect = [this] { BreadcrumbSelect(); };
     btShowInExplorer->OnClick = [this] { ShowInExplorer(); };
+    FWaitForMovie.setInterval(kBusyRetryMs);
+    FWaitForMovie.callOnTimeout(this, [this] { DirectoryChanged(); });
     QTimer::singleShot(kFirstListingDelayMs, this, [this] { Start(); });
 }
 
@@ -113,6 +117,9 @@ void TPageLibrary::ShowInExplorer() const {
 }
 
 void TPageLibrary::DirectoryChanged() {
+    // Listing loads and frees resources, which an export's thread is using.
+    if (IsMovieBusy && IsMovieBusy()) return FWaitForMovie.start();
+    FWaitForMovie.stop();
     if (QDir(Explorer().Directory()).exists()) return Explorer().Parse();
     Breadcrumb->Clear();
     FTrail.clear();

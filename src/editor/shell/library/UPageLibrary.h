@@ -2,6 +2,8 @@
 // user's folder is watched, so that what is copied into it shows unasked.
 #pragma once
 
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "editor/shell/library/ULibraryPage.h"
@@ -21,6 +23,9 @@ public:
     TVBreadcrumb* Breadcrumb = nullptr;
     TVButton* btShowInExplorer = nullptr;
     TVDirectoryMonitor& DirectoryMonitor() const { return *FDirectoryMonitor; }
+    /// While this holds, as during an export, nothing else may touch the movie's resources: a change of the folder
+    /// is listed once it no longer holds.
+    std::function<bool()> IsMovieBusy;
 
 private:
     void Start();
@@ -37,4 +42,5 @@ private:
     /// The folder that each level of the breadcrumb stands for, which may lie outside the depot.
     QStringList FTrail;
     std::unique_ptr<TVDirectoryMonitor> FDirectoryMonitor;
+    QTimer FWaitForMovie;
 };

@@ -8,6 +8,7 @@
 #include "controls/dialogs/UVMessageBox.h"
 #include "controls/frames/URecentFrame.h"
 #include "editor/shell/import/UVImporter.h"
+#include "editor/shell/library/UPageLibrary.h"
 #include "editor/shell/screenshot/UTakeShot.h"
 #include "editor/shell/window/UAboutPage.h"
 #include "editor/shell/window/UMainMenu.h"
@@ -121,6 +122,7 @@ void TMainForm::BindCollaborators() {
     FFiles.OnMovieReplaced = [this] { FRouter.ResetMovieViews(); };
     FFiles.OnMovieNamed = [this] { setWindowTitle(VMovie().Name()); };
     FFiles.IsMovieBusy = [this] { return FExport.Running(); };
+    FControls.pageLibrary->IsMovieBusy = [this] { return FExport.Running(); };
     FExport.OnPublish = [this] { FFiles.SaveMovie(); };
     FRecorder.OnHotKey = [this] { HandleHotKey(); };
     FRecorder.OnRecording = [this](const QString& fileName, const THandOffAnswer& answer) {

@@ -145,7 +145,7 @@ void TMainControls::AddPanes(QWidget& parent, TMainActions& actions) {
     ntbToolbar = new TVNotebook(splAdd, "ntbToolbar");
     Dock(*ntbToolbar, TAlign::Client);
     TPageTools::Execute(*new TVNotebookPage(ntbToolbar));
-    TPageLibrary::Execute(*new TVNotebookPage(ntbToolbar));
+    pageLibrary = TPageLibrary::Execute(*new TVNotebookPage(ntbToolbar));
 
     Toolbar->OnSelect = [this](int index) { ShowAddPage(index); };
     btMenu->OnClick = [this] {

@@ -5,6 +5,7 @@ class QWidget;
 class TControl;
 class TMainActions;
 class TMainMenu;
+class TPageLibrary;
 class TSlidePane;
 class TTimelineBar;
 class TVButton;
@@ -29,6 +30,7 @@ public:
     TVButton* btSave = nullptr;
     TVFormButton* btHistory = nullptr;
     TTimelineBar* pnlTimelineBar = nullptr;
+    TPageLibrary* pageLibrary = nullptr;
 
 private:
     void AddToolStrip();

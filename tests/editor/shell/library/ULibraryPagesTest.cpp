@@ -102,8 +102,14 @@ TEST_F(PagesOnDisplay, LibraryLeadsIntoTheUsersFolderAndBackAndFollowsItsChanges
     EXPECT_EQ(explorer.Selected(), mine);
     EXPECT_TRUE(page.btShowInExplorer->isVisible());
 
-    // A picture copied in shows unasked, once it is written whole.
+    // A picture copied in shows unasked, once it is written whole, and not while an export holds the movie.
+    bool isExporting = true;
+    page.IsMovieBusy = [&isExporting] { return isExporting; };
     ASSERT_TRUE(QFile::copy(MakeImage("Elsewhere/Photo.png", {640, 480}), user + "Photo.png"));
+    const auto busySince = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WaitUntil([&] { return std::chrono::steady_clock::now() - busySince > std::chrono::seconds(1); }));
+    EXPECT_FALSE(Captions(explorer).contains("Photo"));
+    isExporting = false;
     ASSERT_TRUE(WaitUntil([&] { return Captions(explorer).contains("Photo"); }));
     ASSERT_TRUE(WaitUntil([&] {
         for (const auto& item : explorer.Items()) {
