@@ -185,7 +185,14 @@ TEST_F(EditorProgramOnDisplay, SpacePlaysTheMovieToItsEndWithItsSound) {
     const auto last = std::ranges::find_if(left | std::views::reverse, isLoud).base();
     ASSERT_LT(first, last);
     EXPECT_GT(last - first, 0.9 * kTestSampleRate);
-    EXPECT_NEAR(ToneAmplitude(std::span(first, last), 440), 0.5, 0.05);
+    // Measured in blocks of 20 ms, so that a block the sound server fills with silence on a busy machine, which
+    // shifts the tone's phase, does not count for more than itself.
+    std::vector<float> amplitudes;
+    constexpr int kBlock = kTestSampleRate / 50;
+    for (auto block = first; last - block >= kBlock; block += kBlock)
+        amplitudes.push_back(ToneAmplitude(std::span(block, block + kBlock), 440));
+    std::ranges::nth_element(amplitudes, amplitudes.begin() + std::ssize(amplitudes) / 2);
+    EXPECT_NEAR(amplitudes[amplitudes.size() / 2], 0.5, 0.05);
 }
 
 TEST_F(EditorProgramOnDisplay, ShowsThatItRunsByASharedLockAndASecondOneRunsBesideIt) {
