@@ -1,10 +1,17 @@
 #include "platform/desktop/UXConnection.h"
 
+#include <mutex>
+
 #include "platform/desktop/UDesktop.h"
 
 TXConnection::TXConnection() {
     int screenNumber = 0;
-    FConnection.reset(xcb_connect(nullptr, &screenNumber));
+    {
+        // Connecting looks up the authority file through a buffer that libXau keeps in a static.
+        static std::mutex connecting;
+        const std::scoped_lock lock(connecting);
+        FConnection.reset(xcb_connect(nullptr, &screenNumber));
+    }
     if (IsBroken()) throw EDesktopError("Cannot connect to the X display.");
 
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(*this));

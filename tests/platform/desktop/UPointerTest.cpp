@@ -1,5 +1,9 @@
 #include "platform/desktop/UPointer.h"
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "support/UTestDisplay.h"
 #include "support/UTestWindow.h"
 
@@ -60,4 +64,18 @@ TEST(PointerOnDisplay, TheWatcherHearsTheTwoButtonsButNotTheWheel) {
 
     EXPECT_THAT(heard(), testing::ElementsAre(TClick(TPhysicalButton::Left, {120, 130}),
                                               TClick(TPhysicalButton::Right, {220, 230})));
+}
+
+TEST(PointerOnDisplay, ProbesOnSeveralThreadsConnectAtOnce) {
+    // As the recorder's capture threads do, each with its own connection.
+    std::vector<std::jthread> threads;
+    std::atomic<int> seen = 0;
+    for (int i = 0; i < 4; ++i) {
+        threads.emplace_back([&seen] {
+            const TPointerProbe probe;
+            if (probe.Position()) ++seen;
+        });
+    }
+    threads.clear();
+    EXPECT_EQ(seen, 4);
 }

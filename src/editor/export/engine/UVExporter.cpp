@@ -1,7 +1,11 @@
 #include "editor/export/engine/UVExporter.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "model/groups/UVGroup.h"
@@ -74,6 +78,10 @@ void TVExporter::SetOutput(const QString& output) {
     FFileExtension = info.suffix().isEmpty() ? QString() : '.' + info.suffix();
 }
 
+QString TVExporter::WorkFile() const {
+    return FFileDir + '.' + FFileName + ".part" + FFileExtension;
+}
+
 QString TVExporter::HtmlFile() const {
     return FFileDir + FFileName + ".html";
 }
@@ -127,6 +135,17 @@ void TVExporter::Run(const std::stop_token& stop) {
     }
     if (!Completed()) FCreatedFiles.clear();
     FInbox.Post([this] { Finish(); });
+}
+
+void TVExporter::SettleWorkFile() {
+    const QString work = WorkFile();
+    if (!QFile::exists(work)) return;
+    // A rename over the old output, so that it stays whole until the new one is.
+    if (FErrorCode != exportFailed &&
+        std::rename(QFile::encodeName(work).constData(), QFile::encodeName(Output()).constData()) != 0) {
+        Fail(QString("Cannot create file \"%1\". %2").arg(Output(), QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    if (FErrorCode == exportFailed) QFile::remove(work);
 }
 
 void TVExporter::ExportFrames(const std::stop_token& stop) {
@@ -189,6 +208,8 @@ void TVExporter::Initialize() {
 void TVExporter::Finalize() {
     FWatcher.StopBuffering();
     FWatcher.Seek(false);
+    // The writers have closed the work file by now, and the page must not lead to an output that failed.
+    SettleWorkFile();
     if (!Completed() || !FHtml) return;
     try {
         FillHtmlTemplate(FHtmlTemplate);

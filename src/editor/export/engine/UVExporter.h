@@ -61,6 +61,10 @@ public:
     /// The file written, or the next of several.
     virtual QString Output() const;
     void SetOutput(const QString& output);
+    /// What a writer that streams fills instead of `Output`: hidden beside it, with its extension. It takes the
+    /// output's place once the export has completed or was cancelled, and goes if the export fails, so that a
+    /// failure keeps an earlier output whole.
+    QString WorkFile() const;
     /// Beside the output, with its name.
     QString HtmlFile() const;
     /// Whether the page is written beside the output.
@@ -131,6 +135,7 @@ protected:
 private:
     void Run(const std::stop_token& stop);
     void ExportFrames(const std::stop_token& stop);
+    void SettleWorkFile();
     void ReportProgress(double position);
     float Progress() const;
     void Finish();

@@ -30,7 +30,7 @@ void TVExporterAnimatedGif::Initialize() {
     TVExporterWic::Initialize();
     FDelay = DelayOf(FrameRate());
     SetFrameRate(1000 / (FDelay * kMsPerDelay));
-    FEncoder = std::make_unique<TGifWriter>(Output(), QSize(Width(), Height()), FDelay);
+    FEncoder = std::make_unique<TGifWriter>(WorkFile(), QSize(Width(), Height()), FDelay);
 }
 
 void TVExporterAnimatedGif::WriteFrame() {
@@ -46,7 +46,7 @@ void TVExporterAnimatedGif::Finalize() {
             Fail(MessageOf(error));
         }
     }
-    // Unfinished, the file stays as far as it got.
+    // Unfinished, the file stays as far as it got, unless the export failed.
     FEncoder.reset();
     TVExporterWic::Finalize();
 }

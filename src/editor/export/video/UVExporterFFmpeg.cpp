@@ -12,7 +12,7 @@ void TVExporterFFmpeg::Initialize() {
     TVExporterVideo::Initialize();
     FWritter = std::make_unique<TFFmpegWritter>();
     BindFeeds(FWritter->Video(), FWritter->Audio());
-    if (!FWritter->Initialize(Output(), {channelVideo, channelAudio})) {
+    if (!FWritter->Initialize(WorkFile(), {channelVideo, channelAudio})) {
         const QString error = FWritter->LastError();
         // One that never started must not be committed.
         FWritter.reset();

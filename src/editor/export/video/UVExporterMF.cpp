@@ -10,7 +10,7 @@ TVExporterMF::~TVExporterMF() {
 
 void TVExporterMF::Initialize() {
     TVExporterVideo::Initialize();
-    FWritter = std::make_unique<TMFWritter>(Output());
+    FWritter = std::make_unique<TMFWritter>(WorkFile());
     BindFeeds(FWritter->Video(), FWritter->Audio());
     if (!FWritter->Initialize({channelVideo, channelAudio})) {
         const QString error = FWritter->LastError();

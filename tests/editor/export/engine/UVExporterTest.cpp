@@ -1,11 +1,14 @@
 #include "editor/export/engine/UVExporter.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <cmath>
+#include <map>
 
 #include "editor/export/UTestExport.h"
 #include "editor/export/images/UVExporterImages.h"
 #include "platform/base/UFiles.h"
+#include "support/UTestFullDisk.h"
 #include "support/UTestItems.h"
 #include "support/UTestMedia.h"
 
@@ -120,6 +123,37 @@ TEST_F(Exporter, AnOutputThatCannotBeWrittenFailsWithItsReasonAndListsNothing) {
         EXPECT_FALSE(exporter->LastError().isEmpty());
         EXPECT_TRUE(exporter->CreatedFiles().isEmpty());
         EXPECT_FALSE(FileExists(exporter->HtmlFile()));
+    }
+}
+
+TEST_F(Exporter, AFullDiskFailsEveryFormatAndKeepsTheEarlierExportAndTheProject) {
+    const auto everyFile = [] {
+        std::map<QString, QByteArray> files;
+        QDirIterator found(ScratchPath(""), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            const QString file = found.next();
+            files[file] = ReadFile(file);
+        }
+        return files;
+    };
+    for (const TTestFormat format : {testMP4, testWEBM, testWMV, testGIF, testPNG}) {
+        SCOPED_TRACE(format);
+        ASSERT_FALSE(Export(format)->CreatedFiles().isEmpty());
+        ASSERT_EQ(Result, exportCompleted);
+        const std::map<QString, QByteArray> before = everyFile();
+
+        const std::unique_ptr<TVExporter> exporter = [&] {
+            const TFullDisk fullDisk(64);
+            return Export(format);
+        }();
+
+        EXPECT_EQ(Result, exportFailed);
+        EXPECT_FALSE(exporter->LastError().isEmpty());
+        EXPECT_TRUE(exporter->CreatedFiles().isEmpty());
+        const std::map<QString, QByteArray> after = everyFile();
+        for (const auto& [file, content] : before) {
+            EXPECT_TRUE(after.contains(file) && after.at(file) == content) << file;
+        }
     }
 }
 

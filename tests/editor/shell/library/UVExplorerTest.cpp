@@ -54,8 +54,9 @@ TEST_F(LibraryOnDisplay, LaysTilesInRowsThatFitTheWidth) {
     Explorer.SetDirectory(root);
     for (const auto& [width, x, y] : {std::tuple{300, 215, 75}, {290, 75, 215}}) {
         Window.resize(width, 600);
+        // The window manager takes its time over a resize when the machine is busy.
+        ASSERT_TRUE(WaitUntil([&] { return Explorer.width() == width; })) << width;
         FlushEvents();
-        EXPECT_EQ(Explorer.width(), width);
         EXPECT_EQ(Tile("One").TranslateX, 75);
         EXPECT_EQ(Tile("Two").TranslateX, x) << width;
         EXPECT_EQ(Tile("Two").TranslateY, y) << width;
