@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QtEndian>
 #include <cmath>
+#include <iostream>
 #include <limits>
 
 #include "platform/base/UFiles.h"
@@ -335,6 +336,7 @@ void ForEachFuzzInput(int defaultInputs, const std::function<void(TFuzzStep, TMu
         TMutator mutator(step.Seed);
         body(step, mutator);
         if (testing::Test::HasFailure()) return;
+        if ((index + 1) % 10'000 == 0) std::cerr << index + 1 << " of " << inputs << " inputs\n";
     }
 }
 
