@@ -147,6 +147,8 @@ TEST_F(DamagedProjects, PackagesUnpackWithAClearErrorOrIntoTheirOwnFolderAlone) 
                                     ? mutator.Mutate(bytes, isProject ? TFileForm::Json : TFileForm::Bytes)
                                     : bytes});
             }
+            // A zip of no entries is no file at all.
+            if (damaged.empty()) return;
             try {
                 WriteZipArchive(package, damaged);
             } catch (const EError&) {
