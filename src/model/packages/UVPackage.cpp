@@ -81,7 +81,15 @@ void SavePackage(const QString& fileName, const std::function<TDocument()>& save
 
 QString UnpackPackage(const QString& fileName) {
     const QString folder = FreshFolderFor(QFileInfo(fileName));
-    ExtractZipArchive(fileName, folder);
+    const QString unzipped = QFileInfo(QDir::cleanPath(folder)).path();
+    const bool madeUnzipped = !QFileInfo::exists(unzipped);
+    try {
+        ExtractZipArchive(fileName, folder);
+    } catch (...) {
+        // A package that cannot be unpacked leaves nothing behind, also not the folder of all unpacked ones.
+        if (madeUnzipped) QDir().rmdir(unzipped);
+        throw;
+    }
 
     const QStringList projects = QDir(folder).entryList({"*.qpx"}, QDir::Files | QDir::Hidden);
     if (projects.size() != 1) {

@@ -122,7 +122,7 @@ TEST(Package, ADamagedOneSaysSoAndLeavesNoFiles) {
         ReplaceFile(package, bytes);
         EXPECT_EQ(VMovie().OpenZip(package), "");
         EXPECT_NE(VMovie().LastError(), "");
-        EXPECT_THAT(EverythingIn(ScratchPath("In/Unzipped")), testing::IsEmpty());
+        EXPECT_THAT(EverythingIn(ScratchPath("In")), ElementsAre("Bad.qpx-zip"));
     }
 }
 
