@@ -63,8 +63,15 @@ TToolItem Text(const QString& name, const QString& text, const TLook& look, floa
     return {name, [=](TVGroup& group) {
                 TVText& item = Add<TVText>(group);
                 Write(item, text, look);
-                // A soft shadow keeps light letters readable over a bright window.
+                // A soft shadow keeps light letters readable over a bright window, and a light card dark ones over a
+                // dark window.
                 if (look.Color != kInk) item.Fxs().Item<TFxDropShadow>()->Enabled = true;
+                if (look.Color == kInk) {
+                    auto& renderer = item.TextFormat().TextRenderer;
+                    renderer.Background = true;
+                    renderer.BackgroundColor = kWhite;
+                    renderer.BackgroundOpacity = 0.9f;
+                }
                 if (wrapWidth <= 0) return;
                 item.SetWidth(wrapWidth);
                 item.SetWordWrap(true);
