@@ -56,10 +56,10 @@ TEST_F(LibraryOnDisplay, LaysTilesInRowsThatFitTheWidth) {
         Window.resize(width, 600);
         // The window manager takes its time over a resize when the machine is busy.
         ASSERT_TRUE(WaitUntil([&] { return Explorer.width() == width; })) << width;
-        FlushEvents();
+        // The tiles are laid out again once the resize has reached the explorer.
+        EXPECT_TRUE(WaitUntil([&] { return Tile("Two").TranslateX == x && Tile("Two").TranslateY == y; }))
+            << width << ": " << Tile("Two").TranslateX << ", " << Tile("Two").TranslateY;
         EXPECT_EQ(Tile("One").TranslateX, 75);
-        EXPECT_EQ(Tile("Two").TranslateX, x) << width;
-        EXPECT_EQ(Tile("Two").TranslateY, y) << width;
     }
 }
 
