@@ -31,9 +31,9 @@ double TimeMs(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-TBenchCost RunProgram(const QString& program, const QStringList& arguments) {
-    std::vector<QByteArray> texts{QFile::encodeName(program)};
-    for (const QString& argument : arguments) texts.push_back(argument.toUtf8());
+pid_t SpawnQuietly(const QStringList& command, int descriptor3) {
+    std::vector<QByteArray> texts;
+    for (const QString& word : command) texts.push_back(word.toUtf8());
     std::vector<char*> argv;
     for (QByteArray& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
@@ -42,11 +42,17 @@ TBenchCost RunProgram(const QString& program, const QStringList& arguments) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (descriptor3 >= 0) posix_spawn_file_actions_adddup2(&actions, descriptor3, 3);
     pid_t pid = 0;
-    const auto start = std::chrono::steady_clock::now();
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw EError(QString("%1 could not start.").arg(program));
+    if (spawned != 0) throw EError(command.front() + " could not start.");
+    return pid;
+}
+
+TBenchCost RunProgram(const QString& program, const QStringList& arguments) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = SpawnQuietly(QStringList{program} + arguments);
 
     int status = 0;
     rusage usage{};

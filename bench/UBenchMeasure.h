@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include <sys/types.h>
+
 /// What a finished program cost.
 struct TBenchCost {
     double WallMs = 0;
@@ -21,6 +23,9 @@ double TimeMs(const std::function<void()>& work);
 
 /// Runs the program to its end with its output thrown away. Throws `EError` when it cannot start or fails.
 TBenchCost RunProgram(const QString& program, const QStringList& arguments);
+/// Starts `command`, found on the path, with its output and errors dropped and, when `descriptor3` is given, that
+/// descriptor as its descriptor 3. Throws `EError` when it cannot start.
+pid_t SpawnQuietly(const QStringList& command, int descriptor3 = -1);
 
 /// Whether the result must stay at or below the target, or reach it.
 enum class TBenchGoal { AtMost, AtLeast };

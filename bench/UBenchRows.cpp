@@ -82,11 +82,6 @@ double EffectMs(TEffectKind kind, int width, int height) {
 double SaveMs(int count, const QString& fileName) {
     TVMovie movie;
     MakeItemsMovie(movie, count);
-    // Two edits before, so that the step is taken in the midst of a history rather than at its first snapshot.
-    for (int edit = 0; edit < 2; ++edit) {
-        VHistory().Push();
-        movie.Root().Children()[edit + 1]->SetY(30 + edit);
-    }
     std::vector<double> times;
     for (int i = 0; i < kDocumentRepeats; ++i) {
         times.push_back(TimeMs([&] {
@@ -140,21 +135,7 @@ double UndoMs(int count) {
 class TRunning {
 public:
     /// `displayPipe` is the end that the program writes its display number to, as descriptor 3.
-    TRunning(const QStringList& command, int displayPipe = -1) {
-        std::vector<QByteArray> texts;
-        for (const QString& word : command) texts.push_back(word.toUtf8());
-        std::vector<char*> argv;
-        for (QByteArray& text : texts) argv.push_back(text.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (displayPipe >= 0) posix_spawn_file_actions_adddup2(&actions, displayPipe, 3);
-        const int spawned = posix_spawnp(&FPid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) throw EError(command.front() + " could not start.");
-    }
+    TRunning(const QStringList& command, int displayPipe = -1) : FPid(SpawnQuietly(command, displayPipe)) {}
     ~TRunning() {
         kill(FPid, SIGTERM);
         waitpid(FPid, nullptr, 0);

@@ -48,29 +48,9 @@ TVComboBox* AddCombo(QWidget& page, const QString& name, const QStringList& item
 
 /// A caption with an editable number on its right.
 TVLabel* AddNumber(QWidget& page, const QString& name, const QString& caption, const QString& unit, int min, int max) {
-    TControl& row = AddSettingsRow(page);
-    AddRowCaption(row, caption);
-    auto* label = new TVLabel(&row, name);
-    label->SetAutoSize(false);
-    label->SetEditable(true);
-    label->SetLayout(Qt::AlignVCenter);
+    TVLabel* label = AddRowNumber(AddSettingsRow(page), name, caption, unit, min, max, 80);
     label->SetAlignment(Qt::AlignRight);
-    label->SetUnitType(unit);
-    label->SetHint(QString("Value between %1 - %2").arg(min).arg(max));
-    label->NumbersOnly = true;
-    label->Min = min;
-    label->Max = max;
-    label->resize(80, 0);
-    Dock(*label, TAlign::Right, {0, 4, 0, 4});
     return label;
-}
-
-int ValueOf(const TVLabel* label) {
-    return label->Caption().toInt();
-}
-
-void SetValue(TVLabel* label, int value) {
-    label->SetCaption(QString::number(value));
 }
 
 /// A plain panel docked below the others, which holds rows of its own.

@@ -30,3 +30,28 @@ void AddSettingsHeading(QWidget& page, const QString& caption) {
     font.Bold = true;
     label.SetFont(font);
 }
+
+TVLabel* AddRowNumber(QWidget& row, const QString& name, const QString& caption, const QString& unit, int min, int max,
+                      int width) {
+    AddRowCaption(row, caption);
+    auto* label = new TVLabel(&row, name);
+    label->SetAutoSize(false);
+    label->SetEditable(true);
+    label->SetLayout(Qt::AlignVCenter);
+    label->SetUnitType(unit);
+    label->SetHint(QString("Value between %1 - %2").arg(min).arg(max));
+    label->NumbersOnly = true;
+    label->Min = min;
+    label->Max = max;
+    label->resize(width, 0);
+    Dock(*label, TAlign::Right, {0, 4, 0, 4});
+    return label;
+}
+
+int ValueOf(const TVLabel* label) {
+    return label->Caption().toInt();
+}
+
+void SetValue(TVLabel* label, int value) {
+    label->SetCaption(QString::number(value));
+}

@@ -14,3 +14,10 @@ TControl& AddSettingsRow(QWidget& page, int height = 32);
 TVLabel& AddRowCaption(QWidget& row, const QString& caption);
 
 void AddSettingsHeading(QWidget& page, const QString& caption);
+
+/// A caption and, at the right of `row`, an editable whole number between `min` and `max` with its unit.
+TVLabel* AddRowNumber(QWidget& row, const QString& name, const QString& caption, const QString& unit, int min, int max,
+                      int width);
+
+int ValueOf(const TVLabel* label);
+void SetValue(TVLabel* label, int value);

@@ -54,27 +54,7 @@ TVToggleSwitch* AddSwitch(QWidget& page, const QString& name, const QString& cap
 }
 
 TVLabel* AddDuration(QWidget& row, const QString& name, const QString& caption, int min, int max) {
-    AddRowCaption(row, caption);
-    auto* label = new TVLabel(&row, name);
-    label->SetAutoSize(false);
-    label->SetEditable(true);
-    label->SetLayout(Qt::AlignVCenter);
-    label->SetUnitType("ms");
-    label->SetHint(QString("Value between %1 - %2").arg(min).arg(max));
-    label->NumbersOnly = true;
-    label->Min = min;
-    label->Max = max;
-    label->resize(70, 0);
-    Dock(*label, TAlign::Right, {0, 4, 0, 4});
-    return label;
-}
-
-int ValueOf(const TVLabel* label) {
-    return label->Caption().toInt();
-}
-
-void SetValue(TVLabel* label, int value) {
-    label->SetCaption(QString::number(value));
+    return AddRowNumber(row, name, caption, "ms", min, max, 70);
 }
 
 }  // namespace

@@ -150,12 +150,7 @@ TVColorSelector& TPropRows::AddColorSelector(QWidget& parent, const QString& nam
     TControl& row = AddRow(parent, 0);
     auto* selector = new TVColorSelector(&row, name);
     selector->SetColors(std::move(colors));
-    selector->SetAutoSize(false);
-    selector->SetItemSize(30);
-    selector->SetItemPadding(4);
-    selector->SetIconSelected(kGlyphCheck);
-    selector->SetIconCustom(kGlyphPalette);
-    selector->SetFont(TControlFont::Icons(16));
+    selector->SetPanelLook(16);
     // As many rows of swatches as it takes, and no empty one.
     selector->resize(kSelectorWidth, kWidth);
     const int height = selector->ItemRect(static_cast<int>(selector->Colors().size())).bottom() + 1;

@@ -88,12 +88,7 @@ TPropMovieSizeColor::TPropMovieSizeColor()
     btnPreset->FormPosition = positionMiddle;
 
     AddSectionTitle(*this, "BACKGROUND COLOR", 160);
-    clsColor->SetAutoSize(false);
-    clsColor->SetItemSize(30);
-    clsColor->SetItemPadding(4);
-    clsColor->SetIconSelected(kGlyphCheck);
-    clsColor->SetIconCustom(kGlyphPalette);
-    clsColor->SetFont(TControlFont::Icons(19));
+    clsColor->SetPanelLook();
     clsColor->setGeometry(16, 212, 152, 76);
 
     // The canvas is not part of the undo steps, so none of these pushes one.

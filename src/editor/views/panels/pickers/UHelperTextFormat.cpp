@@ -75,12 +75,7 @@ THelperTextFormatLine::THelperTextFormatLine(TVForm& form)
     resize(kLineSize);
     const int width = kLineSize.width() - 2 * kLinePadding;
     lbCaption->setObjectName("lbCaption");
-    clsColor->SetAutoSize(false);
-    clsColor->SetItemSize(30);
-    clsColor->SetItemPadding(4);
-    clsColor->SetIconSelected(kGlyphCheck);
-    clsColor->SetIconCustom(kGlyphPalette);
-    clsColor->SetFont(TControlFont::Icons(19));
+    clsColor->SetPanelLook();
     clsColor->setGeometry(kLinePadding, 34, 147, 114);
     trkOpacity =
         &AddTrackBar(*this, "trkOpacity", "Opacity", {0, 100, 100, "%", {0, 50, 80, 100}}, {kLinePadding, 160}, width);

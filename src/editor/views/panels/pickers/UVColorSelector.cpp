@@ -31,6 +31,15 @@ TVColorSelector::TVColorSelector(QWidget* parent, const QString& name)
     setMouseTracking(true);
 }
 
+void TVColorSelector::SetPanelLook(int glyphSize) {
+    SetAutoSize(false);
+    SetItemSize(30);
+    SetItemPadding(4);
+    SetIconSelected(kGlyphCheck);
+    SetIconCustom(kGlyphPalette);
+    SetFont(TControlFont::Icons(glyphSize));
+}
+
 void TVColorSelector::SetColors(std::vector<TColor> colors) {
     FColors = std::move(colors);
     FHoverIndex = -1;

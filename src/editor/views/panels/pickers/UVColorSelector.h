@@ -28,6 +28,8 @@ public:
     void SetItemPadding(int padding);
     void SetIconSelected(const QString& glyph) { Change(FIconSelected, glyph); }
     void SetIconCustom(const QString& glyph) { Change(FIconCustom, glyph); }
+    /// The size, glyphs and fixed bounds that every panel and picker of the editor gives it.
+    void SetPanelLook(int glyphSize = 19);
 
     /// The swatch at a point of the control: an index into `Colors`, `Colors().size()` for the custom cell, or -1.
     int ItemAt(QPoint point) const;
