@@ -193,7 +193,14 @@ protected:
         const QPoint pixel = widget.mapToGlobal(point) * widget.devicePixelRatio();
         XDoTool(QString("mousemove %1 %2 %3").arg(pixel.x()).arg(pixel.y()).arg(then));
     }
-    static void ReallyClick(const QWidget& widget) { Point(widget, widget.rect().center(), "click 1"); }
+    /// Outside a pop-up's grab the click waits until the widget knows the pointer is over it: a window that the
+    /// window manager has just moved may not yet be where Qt was told it is.
+    static void ReallyClick(const QWidget& widget) {
+        if (QApplication::activePopupWidget()) return Point(widget, widget.rect().center(), "click 1");
+        Point(widget, widget.rect().center());
+        if (!WaitUntil([&] { return widget.underMouse(); })) throw EError("The pointer did not reach the widget.");
+        XDoTool("click 1");
+    }
 
     template <class T>
     static T& Await() {
