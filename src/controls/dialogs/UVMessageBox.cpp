@@ -1,5 +1,6 @@
 #include "controls/dialogs/UVMessageBox.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 #include "controls/base/UDock.h"
@@ -58,9 +59,22 @@ void TVMessageBox::AddButton(TModalResult value) {
     button->SetCaption(caption);
     button->SetColor(AdjustLuma(Color(), -15));
     button->SetHoverContrast(-10);
-    button->OnClick = [this, value] {
-        FResult = value;
-        close();
-    };
+    button->OnClick = [this, value] { Press(value); };
     Dock(*button, TAlign::Right, {1, 0, 0, 0});
+    // Callers put first the answer they expect most, or the one that is safe to give without reading.
+    if (FDefault == TModalResult::None) FDefault = value;
+}
+
+void TVMessageBox::Press(TModalResult value) {
+    FResult = value;
+    close();
+}
+
+void TVMessageBox::keyPressEvent(QKeyEvent* event) {
+    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isEnter && FDefault != TModalResult::None && !event->isAutoRepeat()) {
+        Press(FDefault);
+    } else {
+        TDialog::keyPressEvent(event);
+    }
 }

@@ -14,16 +14,22 @@ QString CaptionOf(TModalResult result);
 
 class TVMessageBox : public TDialog {
 public:
-    /// The buttons stand from right to left. Returns the one pressed, or `None` when the box was closed another way.
+    /// The buttons stand from right to left, and Enter presses the first. Returns the one pressed, or `None` when the
+    /// box was closed another way.
     static TModalResult Execute(const QString& message, TMessageType type,
                                 const std::vector<TModalResult>& buttons = {TModalResult::Ok});
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TVMessageBox(const QString& message, TMessageType type);
 
     void AddText(const QString& message);
     void AddButton(TModalResult value);
+    void Press(TModalResult value);
 
     TControl* pnlButtons;
+    TModalResult FDefault = TModalResult::None;
     TModalResult FResult = TModalResult::None;
 };

@@ -18,6 +18,24 @@ TEST(MessageBox, ReturnsThePressedButtonOrNoneForEsc) {
     EXPECT_THAT(user.Messages, ElementsAre("Save <b>this</b>?", "No way out"));
 }
 
+TEST(MessageBox, EnterPressesTheFirstButtonUnlessThereIsNone) {
+    const struct {
+        Qt::Key key;
+        std::vector<TModalResult> buttons;
+        TModalResult result;
+    } cases[] = {{Qt::Key_Return, {No, Yes}, No}, {Qt::Key_Enter, {Ok}, Ok}, {Qt::Key_Return, {}, None}};
+    for (const auto& [key, buttons, result] : cases) {
+        bool stayed = false;
+        const auto user = WhenShown<TVMessageBox>([&](TVMessageBox& box) {
+            PressKey(box, key);
+            stayed = box.isVisible();
+            box.close();
+        });
+        EXPECT_EQ(TVMessageBox::Execute("Replace it?", TMessageType::Confirmation, buttons), result) << key;
+        EXPECT_EQ(stayed, buttons.empty()) << key;
+    }
+}
+
 TEST(MessageBox, OpensOverItsOwnerAtAFixedSizeWithTheFirstButtonRightmost) {
     TControl owner;
     owner.setGeometry(100, 100, 500, 400);
