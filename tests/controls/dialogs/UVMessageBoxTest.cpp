@@ -1,7 +1,11 @@
 #include "controls/dialogs/UVMessageBox.h"
 
+#include <QLineEdit>
+
 #include "controls/dialogs/UVProgressBox.h"
+#include "support/UTestDisplay.h"
 #include "support/UTestSupport.h"
+#include "support/UTestWait.h"
 #include "support/widgets/UTestDialogs.h"
 #include "support/widgets/UTestInput.h"
 
@@ -34,6 +38,20 @@ TEST(MessageBox, EnterPressesTheFirstButtonUnlessThereIsNone) {
         EXPECT_EQ(TVMessageBox::Execute("Replace it?", TMessageType::Confirmation, buttons), result) << key;
         EXPECT_EQ(stayed, buttons.empty()) << key;
     }
+}
+
+// From the desktop's own keyboard, while a text field of the window below has had the focus.
+TEST(MessageBoxOnDisplay, TakesEnterFromTheKeyboard) {
+    TControl owner;
+    auto* field = new QLineEdit(&owner);
+    ShowWindow(owner);
+    field->setFocus();
+    const auto user = WhenShown<TVMessageBox>([](TVMessageBox& box) {
+        if (WaitUntil([&] { return box.isActiveWindow(); })) XDoTool("key Return");
+        // A box that the key did not reach must not keep the test waiting.
+        if (!WaitUntil([&] { return !box.isVisible(); })) box.close();
+    });
+    EXPECT_EQ(TVMessageBox::Execute("Replace it?", TMessageType::Confirmation, {No, Yes}), No);
 }
 
 TEST(MessageBox, OpensOverItsOwnerAtAFixedSizeWithTheFirstButtonRightmost) {
