@@ -104,8 +104,9 @@ void TVResourceContent::PaintMissingFile(TD2DCanvas& canvas, const TMatrix& tran
 void TVResourceContent::PaintDefaultTransitionTo(TD2DCanvas& canvas, const TMatrix& m, float progress, bool& handled) {
     const float scale = std::lerp(kDrawInScale, 1.0f, progress);
     const TLayerScope fade(canvas.DeviceContext(), {.Opacity = progress});
-    // About the item's own origin, wherever its matrix puts that in the group.
-    PaintContentTo(canvas, TMatrix::Scale(scale, scale, Matrix().Map({})) * m);
+    // About the origin of the group, the centre of the frame for the movie's own items, so that an item away from it
+    // also drifts a little towards it as it comes.
+    PaintContentTo(canvas, TMatrix::Scale(scale, scale) * m);
     handled = true;
 }
 

@@ -123,14 +123,15 @@ TEST_F(ResourceContent, TheBorderGrowsOutwardsFromTheMask) {
     }
 }
 
-TEST_F(ResourceContent, DrawsInByGrowingAboutItsOriginAndFading) {
+TEST_F(ResourceContent, DrawsInByGrowingAboutTheGroupsOriginAndFading) {
     const TVRenderingScope playing(renderingPlay);
     Clip.TransitionIn().Ease = ttlinearTween;
     Root.Playhead = 200;
-    for (const QPoint offset : {QPoint(0, 0), QPoint(-90, 60)}) {
+    const struct { QPoint offset, shown; } cases[] = {{{0, 0}, {0, 0}}, {{-100, 100}, {-97, 97}}};
+    for (const auto& [offset, shown] : cases) {
         Clip.StoredBasic().SetTranslation(TPointF::From(offset));
         const QImage image = PaintGroup(Root);
-        const QPoint center = QPoint(200, 150) + offset;
+        const QPoint center = QPoint(200, 150) + shown;
         // At 0.97 of its size the clip reaches 97 pixels to each side and 48.5 up and down.
         for (const QPoint inside : {QPoint(96, 0), QPoint(-97, 0), QPoint(0, 47), QPoint(0, -48)})
             EXPECT_THAT(ColorAt(image, center.x() + inside.x(), center.y() + inside.y()),

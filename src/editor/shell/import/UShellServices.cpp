@@ -4,13 +4,14 @@
 #include "editor/shell/dialogs/media/UViewVideo.h"
 #include "editor/shell/dialogs/speech/UVTTSEditor.h"
 #include "editor/shell/import/UVImporter.h"
+#include "editor/shell/window/UMovieFiles.h"
 
 void TShellServices::ImportFile(const QString& fileName, TPointF point) {
-    TVImporter::ImportFile(fileName, false, point);
+    ImportReporting([&] { return TVImporter::ImportFile(fileName, false, point); });
 }
 
 void TShellServices::ImportSpeech(const QString& fileName, const QString& text) {
-    TVImporter::ImportAudio(fileName, text);
+    ImportReporting([&] { return TVImporter::ImportAudio(fileName, text); });
 }
 
 bool TShellServices::CropImage(const QString& fileName, TVCropAndFlip& crop) {

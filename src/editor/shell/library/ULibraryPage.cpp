@@ -4,6 +4,7 @@
 #include "controls/values/UVLabel.h"
 #include "editor/shell/import/UVImporter.h"
 #include "editor/shell/library/UVExplorer.h"
+#include "editor/shell/window/UMovieFiles.h"
 #include "editor/shell/window/UWindowLook.h"
 #include "foundation/bus/UUtilsBroadcast.h"
 #include "resources/UGlyphs.h"
@@ -61,5 +62,5 @@ void TLibraryPage::StartDrag() {
 }
 
 void TLibraryPage::OpenFile(const QString& fileName) {
-    TVImporter::ImportFile(fileName, true, {0, 0});
+    ImportReporting([&] { return TVImporter::ImportFile(fileName, true, {0, 0}); });
 }

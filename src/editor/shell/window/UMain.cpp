@@ -148,7 +148,9 @@ bool TMainForm::ProcessCommandLine(const QStringList& parameters) {
     const QString& parameter = parameters.front();
     if (parameter.toLower() == "-blank") return true;
     if (IsProjectFile(parameter) && FileExists(parameter)) FFiles.OpenMovie(parameter);
-    if (IsRecordInfoFile(parameter) && FileExists(parameter)) TVImporter::ImportSessions(parameter);
+    if (IsRecordInfoFile(parameter) && FileExists(parameter)) {
+        ImportReporting([&] { return TVImporter::ImportSessions(parameter); });
+    }
     return FileExists(parameter);
 }
 
@@ -171,13 +173,12 @@ void TMainForm::OpenRecent(const QString& fileName) {
 
 void TMainForm::FileImport() {
     const QStringList fileNames = ChooseFilesToImport();
-    VResourceCollection().ClearErrors();
-    if (AreAllImageFiles(fileNames)) {
-        TVImporter::ImportImageSequence(fileNames);
-    } else {
-        for (const QString& fileName : fileNames) TVImporter::ImportFile(fileName, fileNames.size() == 1);
-    }
-    ShowResourceErrors();
+    ImportReporting([&] {
+        if (AreAllImageFiles(fileNames)) return TVImporter::ImportImageSequence(fileNames);
+        bool isImported = false;
+        for (const QString& fileName : fileNames) isImported |= TVImporter::ImportFile(fileName, fileNames.size() == 1);
+        return isImported;
+    });
 }
 
 void TMainForm::FileExport() {
@@ -202,7 +203,10 @@ void TMainForm::StartRecorder() {
 void TMainForm::ReceiveRecording(const QString& fileName, const THandOffAnswer& answer) {
     BringToFront();
     FNarration.Stop();
+    VResourceCollection().ClearErrors();
+    // The recorder waits for the answer, not for the user to read what could not be loaded.
     answer(TVImporter::ImportSessions(fileName));
+    ShowResourceErrors();
 }
 
 void TMainForm::HandleHotKey() {
@@ -218,7 +222,7 @@ void TMainForm::HandleHotKey() {
 void TMainForm::TakeScreenshot() {
     FNarration.Stop();
     const std::optional<TShot> shot = TTakeShot::Execute(*this);
-    if (shot) TVImporter::InsertImage(shot->ShotFile, {shot->CropRect}, {});
+    if (shot) ImportReporting([&] { return TVImporter::InsertImage(shot->ShotFile, {shot->CropRect}, {}); });
     // The hot key reaches a minimised editor too, which comes back whether a shot was taken or not.
     BringToFront();
 }

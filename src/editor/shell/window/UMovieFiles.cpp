@@ -48,6 +48,14 @@ void ShowResourceErrors() {
     if (!errors.isEmpty()) TVMessageBox::Execute(errors, TMessageType::Error, {TModalResult::Continue});
 }
 
+bool ImportReporting(const std::function<bool()>& import) {
+    // Failures that nobody was told of belong to no import of the user's.
+    VResourceCollection().ClearErrors();
+    const bool isImported = import();
+    ShowResourceErrors();
+    return isImported;
+}
+
 TMovieFiles::TMovieFiles() {
     FSinceSave.start();
     QObject::connect(&FAutoSaveTimer, &QTimer::timeout, &FAutoSaveTimer, [this] { AutoSave(); });

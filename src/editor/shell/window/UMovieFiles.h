@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
+#include <functional>
 
 #include "platform/base/UEvent.h"
 
@@ -12,6 +13,8 @@ void EndActivities();
 
 /// Lists the media files that could not be loaded since the last call, if there are any.
 void ShowResourceErrors();
+/// Runs an import that the user asked for, and then lists the media files that it could not load.
+bool ImportReporting(const std::function<bool()>& import);
 
 class TMovieFiles {
 public:

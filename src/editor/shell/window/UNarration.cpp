@@ -55,7 +55,7 @@ void TNarration::Finish() {
     ShowMeter(false);
     const bool isWhole = writer.Stop();
     VTimeline().Stop();
-    TVImporter::ImportAudio(writer.Filename);
+    ImportReporting([&] { return TVImporter::ImportAudio(writer.Filename); });
     if (!isWhole) TVMessageBox::Execute(writer.LastError(), TMessageType::Error);
 }
 

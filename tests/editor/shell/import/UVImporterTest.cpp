@@ -4,6 +4,7 @@
 #include "contents/clips/UVImage.h"
 #include "contents/clips/UVScreen.h"
 #include "contents/clips/UVVideo.h"
+#include "editor/shell/import/UShellServices.h"
 #include "editor/views/surface/UVSurface.h"
 #include "media/recording/URecordInfo.h"
 #include "media/resources/UVResourceCollection.h"
@@ -14,6 +15,7 @@
 #include "model/history/UVHistory.h"
 #include "model/movie/UVMovie.h"
 #include "platform/base/UFiles.h"
+#include "support/UTestMedia.h"
 #include "support/UTestRecording.h"
 #include "support/UTestSupport.h"
 #include "support/widgets/UTestDialogs.h"
@@ -164,6 +166,30 @@ TEST_F(Importer, ImportsThatLoadNothingAddNothingAndListTheMissingFiles) {
     EXPECT_FALSE(TVImporter::ImportFile(ScratchPath("gone/video.mp4"), false));
     EXPECT_FALSE(TVImporter::ImportFile(ScratchPath("notes.txt"), false));
     EXPECT_TRUE(Root().Children().IsEmpty());
+}
+
+TEST_F(Importer, AFileDroppedOnTheCanvasThatCannotBeLoadedIsListedInOneMessage) {
+    const QString broken = ScratchPath("Broken.mp4");
+    ReplaceFile(broken, "not a video");
+    const struct {
+        QString fileName;
+        int messages;
+        int children;
+    } cases[] = {{broken, 1, 0}, {MakeClip("Fine.mp4"), 0, 1}};
+    for (const auto& [fileName, messages, children] : cases) {
+        SCOPED_TRACE(fileName.toStdString());
+        // A failure of earlier, which nobody asked to hear of now.
+        VResourceCollection().AddError(ScratchPath("earlier.png"));
+        const TMessageAnswerer user;
+        TShellServices().ImportFile(fileName, {});
+        ASSERT_EQ(user.Messages.size(), messages);
+        if (messages > 0) {
+            EXPECT_THAT(user.Messages.front().toStdString(), testing::HasSubstr("Broken.mp4"));
+            EXPECT_THAT(user.Messages.front().toStdString(), testing::Not(testing::HasSubstr("earlier.png")));
+        }
+        EXPECT_EQ(Root().Children().Count(), children);
+        EXPECT_TRUE(VResourceCollection().Errors().isEmpty());
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "controls/combo/UVComboBox.h"
 #include "controls/dialogs/UVMessageBox.h"
 #include "editor/shell/import/UVImporter.h"
+#include "editor/shell/window/UMovieFiles.h"
 #include "editor/shell/window/UWindowLook.h"
 #include "editor/views/timeline/UVTimeline.h"
 #include "foundation/settings/UVApp.h"
@@ -166,7 +167,7 @@ bool TVTTSEditor::Convert() {
     if (old && old->Group()) VTimeline().SetPlayhead(old->A());
     // The old clip goes only once the new one is in, so that a failure leaves it in place and one undo step brings it
     // back.
-    if (!TVImporter::ImportAudio(fileName, text)) return false;
+    if (!ImportReporting([&] { return TVImporter::ImportAudio(fileName, text); })) return false;
     if (old && old->Group()) {
         old->Group()->Delete(*old);
         VTimeline().Arrange(false);
