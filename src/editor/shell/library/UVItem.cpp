@@ -216,7 +216,7 @@ TVThumb* TVItemFile::Thumb() const {
 }
 
 bool TVItemFile::Load() {
-    FThumbIndex = ThumbCollection().Find(FFilename);
+    FThumbIndex = ThumbCollection().FindCurrent(FFilename);
     return FThumbIndex != TVThumbCollection::kNone || MakeThumb();
 }
 

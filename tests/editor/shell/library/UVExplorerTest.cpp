@@ -51,6 +51,29 @@ TEST_F(LibraryOnDisplay, SortsFoldersByTheirOrderBeforeFilesByCaption) {
     EXPECT_EQ(ThumbCollection().Count(), cached);
 }
 
+TEST_F(LibraryOnDisplay, PicturesAFileAgainOnceItHasChanged) {
+    const QString root = MakeFolder("Lib");
+    const QString fileName = MakeImage("Lib/Sky.png", {40, 30}, qRgb(200, 40, 40));
+    const auto pictured = [&] {
+        Explorer.Parse();
+        const TVThumb* thumb = static_cast<const TVItemFile&>(Tile("Sky")).Thumb();
+        return thumb ? thumb->Image().pixel(5, 5) : 0;
+    };
+    Explorer.SetDirectory(root);
+    EXPECT_EQ(pictured(), qRgb(200, 40, 40));
+
+    MakeImage("Lib/Sky.png", {40, 30}, qRgb(40, 40, 200));
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(60),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(pictured(), qRgb(40, 40, 200));
+    const int count = ThumbCollection().Count();
+    EXPECT_EQ(pictured(), qRgb(40, 40, 200));
+    EXPECT_EQ(ThumbCollection().Count(), count) << "the new picture is kept";
+}
+
 TEST_F(LibraryOnDisplay, LaysTilesInRowsThatFitTheWidth) {
     const QString root = MakeFolder("Lib");
     MakeFolder("Lib/One");
