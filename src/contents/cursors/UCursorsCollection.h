@@ -20,6 +20,9 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
     /// For a new or an opened movie. A clip that outlives this, as those of the library do, keeps its track.
     void Clear() { FItems.clear(); }
+    /// Lets go of a track that no item of the movie refers to, as a library tile's, unless a new movie has taken
+    /// its place. No other index moves: the entry goes when it is the last one, and is otherwise left empty.
+    void Release(int index, const std::shared_ptr<const TCursorsReader>& reader);
 
 private:
     struct TItem {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "contents/clips/UVVideo.h"
+#include "contents/cursors/UCursorsCollection.h"
 #include "editor/shell/library/UVExplorer.h"
 #include "editor/shell/library/UVThumbCollection.h"
 #include "foundation/canvas/UD2DCanvas.h"
@@ -215,7 +216,7 @@ TVThumb* TVItemFile::Thumb() const {
 }
 
 bool TVItemFile::Load() {
-    FThumbIndex = ThumbCollection().Find(FFilename);
+    FThumbIndex = ThumbCollection().FindCurrent(FFilename);
     return FThumbIndex != TVThumbCollection::kNone || MakeThumb();
 }
 
@@ -265,6 +266,7 @@ bool TVItemD2D::Load() {
     TVResourceCollection& resources = VResourceCollection();
     const std::size_t firstNew = resources.Items().size();
     const QStringList errors = resources.Errors();
+    const int firstTrack = CursorsCollection().Count();
     bool isLoaded = false;
     {
         // The tile's media outlive a new movie, which clears the collection.
@@ -276,6 +278,9 @@ bool TVItemD2D::Load() {
     for (std::size_t i = firstNew; i < resources.Items().size(); ++i) {
         TVResource* resource = resources.Items()[i].get();
         if (resource->ResourceType() != resourceImage) FResources.push_back(resource);
+    }
+    for (int index = firstTrack; index < CursorsCollection().Count(); ++index) {
+        FTracks.emplace_back(index, CursorsCollection().At(index));
     }
     // What the library cannot show is no error of the movie's.
     resources.ClearErrors();
@@ -307,6 +312,10 @@ void TVItemD2D::ReleaseGroup() {
         }
     }
     FResources.clear();
+    for (auto track = FTracks.rbegin(); track != FTracks.rend(); ++track) {
+        CursorsCollection().Release(track->first, track->second);
+    }
+    FTracks.clear();
 }
 
 void TVItemD2D::Fit() {

@@ -9,6 +9,7 @@
 
 #include "platform/drawing/UGeometry.h"
 
+class TCursorsReader;
 class TD2DCanvas;
 class TVExplorer;
 class TVGroup;
@@ -170,6 +171,8 @@ private:
     TMatrix FD2DMatrix;
     /// The resources that the group's load added, which only this tile uses.
     std::vector<TVResource*> FResources;
+    /// The cursor tracks that the group's load added, by their place in the list.
+    std::vector<std::pair<int, std::shared_ptr<const TCursorsReader>>> FTracks;
 };
 
 class TVItemVideo final : public TVItemD2D {

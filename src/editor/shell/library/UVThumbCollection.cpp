@@ -17,6 +17,11 @@ constexpr int kBytesPerPixel = 4;
 // A thumbnail is at most 260 pixels a side; anything far beyond that is damage, not a picture.
 constexpr int kMaxThumbSide = 4096;
 
+std::int64_t ModifiedOf(const QString& fileName) {
+    const QFileInfo file(fileName);
+    return file.exists() ? file.lastModified().toMSecsSinceEpoch() : 0;
+}
+
 /// Only the depot's folders: the cache serves every movie, wherever it lies.
 TScopedValue<TPathMacros> DepotMacros() {
     return TScopedValue(VEnvironmentVariables().Macros, TPathMacros::DepotOnly);
@@ -29,6 +34,7 @@ void TVThumb::SetParams(const QString& fileName, int width, int height) {
     FWidth = width;
     FHeight = height;
     FData.resize(qsizetype(width) * height * kBytesPerPixel);
+    FModified = ModifiedOf(fileName);
 }
 
 void TVThumb::SetImage(const QString& fileName, const QImage& image) {
@@ -45,6 +51,10 @@ QImage TVThumb::Image() const {
     return shared.copy();
 }
 
+bool TVThumb::IsCurrent() const {
+    return FModified == 0 || FModified == ModifiedOf(FFilename);
+}
+
 void TVThumb::Open(const TDocument& doc) {
     const QString fileName = VEnvironmentVariables().ReplaceOpen(doc["Filename"].AsString());
     const int width = doc["Width"].AsInteger();
@@ -58,13 +68,15 @@ void TVThumb::Open(const TDocument& doc) {
     FWidth = width;
     FHeight = height;
     FData = data;
+    FModified = doc["Modified"].ToInt64();
 }
 
 TDocument TVThumb::Save() const {
     return {{"Filename", VEnvironmentVariables().ReplaceSave(FFilename)},
             {"Width", FWidth},
             {"Height", FHeight},
-            {"Data", FData}};
+            {"Data", FData},
+            {"Modified", FModified}};
 }
 
 TVThumbCollection::TVThumbCollection(QString fileName) : FFileName(std::move(fileName)) {
@@ -87,6 +99,15 @@ int TVThumbCollection::Find(const QString& fileName) const {
     return kNone;
 }
 
+int TVThumbCollection::FindCurrent(const QString& fileName) {
+    const int index = Find(fileName);
+    if (index == kNone || FItems[index]->IsCurrent()) return index;
+    // The entry keeps its place, so that the positions handed out stay valid, and is left out of the file.
+    *FItems[index] = TVThumb();
+    FModified = true;
+    return kNone;
+}
+
 TVThumb& TVThumbCollection::AllocThumb() {
     FModified = true;
     return *FItems.emplace_back(std::make_unique<TVThumb>());
@@ -102,7 +123,7 @@ void TVThumbCollection::Open() {
             auto thumb = std::make_unique<TVThumb>();
             QString error;
             const bool isWhole = Attempt(error, [&] { thumb->Open(entry.AsDocument()); });
-            // Only a file that is gone loses its picture; one that changed keeps the old one.
+            // A file that is gone loses its picture; one that changed is pictured anew when it is next shown.
             if (isWhole && QFileInfo::exists(thumb->Filename())) FItems.push_back(std::move(thumb));
         }
     } catch (const EError&) {
@@ -117,7 +138,9 @@ void TVThumbCollection::Save() {
     const auto macros = DepotMacros();
     TArray files;
     files.reserve(FItems.size());
-    for (const auto& thumb : FItems) files.emplace_back(thumb->Save());
+    for (const auto& thumb : FItems) {
+        if (!thumb->Filename().isEmpty()) files.emplace_back(thumb->Save());
+    }
     ReplaceFile(FFileName, ToBson({{"Files", std::move(files)}}));
     FModified = false;
 }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,12 +19,15 @@ public:
     uchar* Data() { return reinterpret_cast<uchar*>(FData.data()); }
     const QByteArray& Bytes() const { return FData; }
 
-    /// Sizes the data for the caller to fill through `Data`.
+    /// Sizes the data for the caller to fill through `Data`, and notes when the file was last changed.
     void SetParams(const QString& fileName, int width, int height);
     /// Sets the size and copies the pixels of `image`, which is converted when its format differs.
     void SetImage(const QString& fileName, const QImage& image);
     /// A copy of the pixels; null for an empty entry.
     QImage Image() const;
+    /// False once the file has changed since it was pictured. An entry of an older cache, which noted no time, is
+    /// taken as it is.
+    bool IsCurrent() const;
 
     /// Throws `EDocumentError` for an entry that is not of the cache's form, or whose data does not fit its size.
     void Open(const TDocument& doc);
@@ -34,6 +38,8 @@ private:
     int FWidth = 0;
     int FHeight = 0;
     QByteArray FData;
+    /// Milliseconds since the epoch; 0 when unknown.
+    std::int64_t FModified = 0;
 };
 
 class TVThumbCollection {
@@ -53,6 +59,8 @@ public:
     TVThumb* At(int index) const;
     /// The position of the entry of that path, which must match exactly; `kNone` when there is none.
     int Find(const QString& fileName) const;
+    /// As `Find`, but an entry whose file has changed since is emptied, so that the file is pictured anew.
+    int FindCurrent(const QString& fileName);
     /// A new, empty entry at the end.
     TVThumb& AllocThumb();
 

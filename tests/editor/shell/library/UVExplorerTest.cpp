@@ -1,10 +1,14 @@
 #include "editor/shell/library/UVExplorer.h"
 
+#include "contents/clips/UVScreen.h"
+#include "contents/cursors/UCursorsCollection.h"
 #include "editor/shell/library/ULibraryFixture.h"
 #include "editor/shell/library/UVThumbCollection.h"
 #include "media/output/UFFmpegSDLAudioPlayer.h"
+#include "media/resources/UUtilsFile.h"
 #include "media/resources/UVResourceCollection.h"
 #include "support/UTestMedia.h"
+#include "support/UTestRecording.h"
 #include "support/UTestSoundFile.h"
 
 namespace {
@@ -45,6 +49,29 @@ TEST_F(LibraryOnDisplay, SortsFoldersByTheirOrderBeforeFilesByCaption) {
     const int cached = ThumbCollection().Count();
     Explorer.Parse();
     EXPECT_EQ(ThumbCollection().Count(), cached);
+}
+
+TEST_F(LibraryOnDisplay, PicturesAFileAgainOnceItHasChanged) {
+    const QString root = MakeFolder("Lib");
+    const QString fileName = MakeImage("Lib/Sky.png", {40, 30}, qRgb(200, 40, 40));
+    const auto pictured = [&] {
+        Explorer.Parse();
+        const TVThumb* thumb = static_cast<const TVItemFile&>(Tile("Sky")).Thumb();
+        return thumb ? thumb->Image().pixel(5, 5) : 0;
+    };
+    Explorer.SetDirectory(root);
+    EXPECT_EQ(pictured(), qRgb(200, 40, 40));
+
+    MakeImage("Lib/Sky.png", {40, 30}, qRgb(40, 40, 200));
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(60),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(pictured(), qRgb(40, 40, 200));
+    const int count = ThumbCollection().Count();
+    EXPECT_EQ(pictured(), qRgb(40, 40, 200));
+    EXPECT_EQ(ThumbCollection().Count(), count) << "the new picture is kept";
 }
 
 TEST_F(LibraryOnDisplay, LaysTilesInRowsThatFitTheWidth) {
@@ -203,6 +230,51 @@ TEST_F(LibraryOnDisplay, ScrubsAVideoTileUnderThePointerAndFreesItsReader) {
     EXPECT_TRUE(Explorer.Items().empty());
     EXPECT_EQ(VResourceCollection().Items().size(), resources);
     Hover(Explorer, QPoint(300, 300));
+}
+
+TEST_F(LibraryOnDisplay, LetsGoOfTheCursorTracksOfItsTilesAndOfNoneOfTheMovies) {
+    const QString root = MakeFolder("Lib");
+    const QString recording = MakeRecording("Desktop.mp4", TrackOf({{0, 10, 10, 0}}), {.FrameRate = 10});
+    RegisterContents();
+    {
+        TVGroup items;
+        TVScreen& screen = items.Add<TVScreen>();
+        ASSERT_TRUE(screen.Load(recording));
+        screen.SetSelected(true);
+        ASSERT_TRUE(items.Selection().Save(root + "Desktop.qpx-lib"));
+    }
+    TCursorsCollection& tracks = CursorsCollection();
+    tracks.Clear();
+    const auto tracksLeft = [&] {
+        int count = 0;
+        for (int index = 0; index < tracks.Count(); ++index) count += tracks.At(index) != nullptr;
+        return count;
+    };
+    const QString elsewhere = MakeFolder("Elsewhere");
+
+    // Listing the folder again and again keeps no track of a tile that has gone.
+    for (int round = 0; round < 3; ++round) {
+        Explorer.SetDirectory(root);
+        ASSERT_EQ(Captions(), QStringList({"Desktop"}));
+        Explorer.SetDirectory(elsewhere);
+    }
+    EXPECT_EQ(tracks.Count(), 0);
+
+    // A track that the movie took after the tile's keeps its place, and the tile's place stays empty.
+    Explorer.SetDirectory(root);
+    const int movies = tracks.Load(CursorsFileName(recording));
+    Explorer.SetDirectory(elsewhere);
+    EXPECT_EQ(tracks.Count(), movies + 1);
+    EXPECT_EQ(tracksLeft(), 1);
+    ASSERT_NE(tracks.At(movies), nullptr);
+
+    // A new movie that has taken the tile's place keeps it too.
+    tracks.Clear();
+    Explorer.SetDirectory(root);
+    tracks.Clear();
+    ASSERT_EQ(tracks.Load(CursorsFileName(recording)), 0);
+    Explorer.SetDirectory(elsewhere);
+    EXPECT_NE(tracks.At(0), nullptr);
 }
 
 TEST_F(LibraryOnDisplay, PlaysTheSoundOfTheSelectedTileOnly) {

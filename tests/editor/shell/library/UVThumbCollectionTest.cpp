@@ -43,7 +43,32 @@ TEST(ThumbCollection, KeepsItsPicturesAndTheirNamesFromRunToRun) {
     const TDocument first = stored["Files"].AsArray().at(0).AsDocument();
     std::vector<std::string> keys;
     for (const TMember& member : first.Members()) keys.push_back(member.Name);
-    EXPECT_EQ(keys, std::vector<std::string>({"Filename", "Width", "Height", "Data"}));
+    EXPECT_EQ(keys, std::vector<std::string>({"Filename", "Width", "Height", "Data", "Modified"}));
+}
+
+TEST(ThumbCollection, ForgetsThePictureOfAFileThatChangedButTrustsAnOlderCache) {
+    const QString cache = ScratchPath("thumbs.cache");
+    const QString changed = MakePicture("Changed.png");
+    const QString older = MakePicture("Older.png");
+    ReplaceFile(cache, ToBson({{"Files", TArray{Entry(older, 1, 1, 4)}}}));
+    {
+        TVThumbCollection thumbs(cache);
+        thumbs.AllocThumb().SetImage(changed, Pixels({1, 1}, 0));
+        EXPECT_EQ(thumbs.FindCurrent(changed), 1);
+        QFile file(changed);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(60),
+                                     QFileDevice::FileModificationTime));
+    }
+    TVThumbCollection thumbs(cache);
+    ASSERT_EQ(thumbs.Count(), 2);
+    EXPECT_EQ(thumbs.FindCurrent(older), 0) << "an entry that noted no time";
+    EXPECT_EQ(thumbs.FindCurrent(changed), TVThumbCollection::kNone);
+    // Its place stays, empty, so that the positions handed out still hold; the file no longer has it.
+    EXPECT_EQ(thumbs.Count(), 2);
+    EXPECT_EQ(thumbs.At(1)->Width(), 0);
+    thumbs.Save();
+    EXPECT_EQ(ParseBson(ReadFile(cache))["Files"].AsArray().size(), 1u);
 }
 
 TEST(ThumbCollection, StoresThePicturesOfTheDepotUnderItsMacro) {

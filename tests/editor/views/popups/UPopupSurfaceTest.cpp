@@ -1,8 +1,11 @@
 #include "contents/UContents.h"
 #include "contents/annotations/text/UVTitle.h"
+#include "contents/clips/UVScreen.h"
+#include "contents/clips/UVVideo.h"
 #include "controls/buttons/UVButton.h"
 #include "controls/lists/UVListBox.h"
 #include "controls/values/UVTrackBar.h"
+#include "editor/views/UVShellServices.h"
 #include "editor/views/popups/UPopupTestSupport.h"
 #include "editor/views/popups/UVFormPopup.h"
 #include "editor/views/popups/surface/UPopupSurfaceCanvas.h"
@@ -13,6 +16,7 @@
 #include "foundation/settings/UVConfig.h"
 #include "platform/base/UNumbers.h"
 #include "resources/UGlyphs.h"
+#include "support/UTestRecording.h"
 #include "support/UTestWait.h"
 
 namespace {
@@ -109,6 +113,56 @@ TEST_F(PopupSurfaceOnDisplay, MediaOfATextOffersEditingOnTopAndUnlocksInOneStep)
     VHistory().Undo();
     EXPECT_TRUE(root.Children()[0]->Locked());
     EXPECT_TRUE(WaitUntil([] { return OpenForms() == 0; })) << "the undo destroyed the item";
+}
+
+/// Keeps where the crop dialogs were asked to open, and cancels them.
+class TCropRecorder final : public TVShellServices {
+public:
+    std::vector<std::pair<QString, float>> Crops;
+
+    void ImportFile(const QString&, TPointF) override {}
+    void ImportSpeech(const QString&, const QString&) override {}
+    bool CropImage(const QString&, TVCropAndFlip&) override { return Add("image", 0); }
+    bool CropVideo(const QString&, float position, TVCropAndFlip&) override { return Add("video", position); }
+    bool CropScreen(const QString&, float position, TVCropAndFlip&) override { return Add("screen", position); }
+    void ReconvertSpeech(TVAudio&) override {}
+
+private:
+    bool Add(const QString& dialog, float position) {
+        Crops.emplace_back(dialog, position);
+        return false;
+    }
+};
+
+TEST_F(PopupSurfaceOnDisplay, CropOpensOnTheFrameUnderThePlayheadWithinTheFile) {
+    TCropRecorder shell;
+    surface.Shell = &shell;
+    const auto cropAt = [&](TVVideoContent& clip, float playhead) {
+        root.UnselectAll();
+        clip.SetSelected(true);
+        root.Playhead = playhead;
+        // A step that stores nothing new is not kept.
+        clip.SetTitle(QString("Cropped at %1").arg(playhead));
+        const int steps = VHistory().Count();
+        Click(Find<TVButton>(Open<TPopupSurfaceMedia>("btCrop"), "btCrop"));
+        EXPECT_EQ(VHistory().Count(), steps + 1) << "a cancelled crop keeps its undo step";
+        return shell.Crops.back();
+    };
+    using TCrop = std::pair<QString, float>;
+    // Two seconds of each, half a second of which is cut off at the start.
+    auto& screen = root.Add<TVScreen>();
+    ASSERT_TRUE(screen.Load(MakeRecording("Desktop.mp4", TrackOf({{0, 10, 10, 0}}))));
+    auto& video = root.Add<TVVideo>();
+    ASSERT_TRUE(video.Load(MakeClip("Camera.mp4")));
+    for (TVVideoContent* clip : {static_cast<TVVideoContent*>(&screen), static_cast<TVVideoContent*>(&video)}) {
+        clip->SetSpan(3000, 8000);
+        clip->SetMapA(500);
+    }
+    EXPECT_EQ(cropAt(screen, 3700), (TCrop{"screen", 1200}));
+    EXPECT_EQ(cropAt(screen, 1000), (TCrop{"screen", 500})) << "the playhead before the clip";
+    EXPECT_EQ(cropAt(video, 4000), (TCrop{"video", 1500}));
+    EXPECT_EQ(cropAt(video, 7000), (TCrop{"video", 2000})) << "the clip outlasts its file";
+    surface.Shell = nullptr;
 }
 
 TEST_F(PopupSurfaceOnDisplay, MultiselectLocksAMixedSelectionAtOnce) {
