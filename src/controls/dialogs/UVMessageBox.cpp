@@ -49,6 +49,8 @@ void TVMessageBox::AddText(const QString& message) {
     lbText->setContextMenuPolicy(Qt::NoContextMenu);
     lbText->viewport()->setCursor(Qt::ArrowCursor);
     lbText->document()->setDocumentMargin(0);
+    lbText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    lbText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Dock(*lbText, TAlign::Client, {10, 10, 10, 0});
 }
 

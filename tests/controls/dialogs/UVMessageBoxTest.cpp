@@ -1,6 +1,10 @@
 #include "controls/dialogs/UVMessageBox.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "controls/dialogs/UVProgressBox.h"
 #include "support/UTestDisplay.h"
@@ -66,6 +70,22 @@ TEST(MessageBox, OpensOverItsOwnerAtAFixedSizeWithTheFirstButtonRightmost) {
         box.close();
     });
     EXPECT_EQ(TVMessageBox::Execute(QString("word ").repeated(900), TMessageType::Warning, {Yes, No}), None);
+}
+
+// A path has no spaces to break at; it must wrap rather than hide its end behind a sideways scroll bar.
+TEST(MessageBox, WrapsALongPathWithinItsWidth) {
+    const QString path = "/home/someone/Documents/Wrenfold/My Movies/" + QString("a_long_name_").repeated(12) + ".qpx";
+    const auto user = WhenShown<TVMessageBox>([&](TVMessageBox& box) {
+        auto& text = *box.findChild<QPlainTextEdit*>("lbText");
+        EXPECT_TRUE(WaitUntil([&] { return text.document()->lineCount() > 0; }));
+        for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next())
+            for (int i = 0; i < block.layout()->lineCount(); ++i)
+                EXPECT_LE(block.layout()->lineAt(i).naturalTextWidth(), text.viewport()->width()) << i;
+        EXPECT_EQ(text.verticalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(text.horizontalScrollBar()->isVisible());
+        box.close();
+    });
+    TVMessageBox::Execute("Cannot open file \"" + path + "\".", TMessageType::Error, {TModalResult::Ok});
 }
 
 TEST(ProgressBox, StaysWhileTheWorkRunsAndPassesItsFailureOnOnceClosed) {
