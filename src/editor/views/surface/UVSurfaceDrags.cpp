@@ -12,7 +12,7 @@
 namespace {
 
 void BeginEdit(TVSurface& view) {
-    VHistory().Push();
+    VHistory().PushBeforeDrag();
     view.Group()->CloneAll();
     view.Snapper().Init(*view.Group(), view.CanvasScale());
 }

@@ -97,6 +97,7 @@ bool TVSurfaceMouse::OpenItem(TVActionContent& item) {
     }
     if (auto* box = dynamic_cast<TVBoxScaleContent*>(&item); box && !box->Locked()) {
         box->ScaleTo(FView.CanvasRect().Width(), FView.CanvasRect().Height());
+        VMovie().SetModified();
         Broadcast(box, messageActionContentScaled);
         Broadcast(box, messageActionContentTranslated);
     }

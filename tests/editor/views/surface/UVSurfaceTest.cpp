@@ -146,6 +146,7 @@ TEST_F(Surface, EscapeDuringADragPutsEverythingBackAndAfterwardsDoesNothing) {
 TEST_F(Surface, APressSelectsOnlyTheItemUnlessItIsSelectedAndCtrlTogglesIt) {
     TTestBox& left = Box({-250, 0});
     TTestBox& right = Box({250, 0});
+    VMovie().SetModified(false);
     Click(surface, At(-250, 0));
     EXPECT_TRUE(left.Selected());
     Click(surface, At(250, 0), Qt::LeftButton, Qt::ControlModifier);
@@ -162,6 +163,8 @@ TEST_F(Surface, APressSelectsOnlyTheItemUnlessItIsSelectedAndCtrlTogglesIt) {
     Drag(surface, At(-390, 250), At(-200, 40));
     EXPECT_TRUE(left.Selected());
     EXPECT_FALSE(right.Selected());
+    // Choosing is no edit, though each press on an item took an undo step for the drag it might have begun.
+    EXPECT_FALSE(VMovie().Modified());
 }
 
 TEST_F(Surface, SnapsAnEdgeWithinFivePixelsOfAnotherOnScreenButNotAtFive) {
