@@ -49,9 +49,10 @@ void TVSurfaceMouse::Release() {
 }
 
 void TVSurfaceMouse::Cancel() {
+    const bool edited = FDrag && FDrag->Edited();
     Release();
     FView.Group()->RestoreCloneAll();
-    VMovie().SetModified();
+    if (edited) VMovie().SetModified();
     // The panels have followed the drag.
     Broadcast(&FView, messageUpdateProperties);
 }

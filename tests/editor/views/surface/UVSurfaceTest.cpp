@@ -141,6 +141,13 @@ TEST_F(Surface, EscapeDuringADragPutsEverythingBackAndAfterwardsDoesNothing) {
     Drag(surface, At(-60, -20), At(-50, -20));
     PressKey(surface, Qt::Key_Escape);
     EXPECT_EQ(Place(first), TPointF(10, 0));
+
+    // Taking back a press that moved nothing leaves the movie as saved.
+    VMovie().SetModified(false);
+    Press(surface, At(-50, -20));
+    PressKey(surface, Qt::Key_Escape);
+    Release(surface, At(-50, -20));
+    EXPECT_FALSE(VMovie().Modified());
 }
 
 TEST_F(Surface, APressSelectsOnlyTheItemUnlessItIsSelectedAndCtrlTogglesIt) {
