@@ -232,8 +232,10 @@ TEST_F(Surface, ADoubleClickFitsAPictureToTheFrameAndCtrlArrowsScaleItWithinBoun
     ASSERT_TRUE(image.Load(file));
     image.SetSpan(0, 1000);
     const int steps = VHistory().Count();
+    VMovie().SetModified(false);
 
     DoubleClick(surface, At(-200, -200));
+    EXPECT_TRUE(VMovie().Modified());
     EXPECT_FLOAT_EQ(image.Basic().Scale, 0.5f);
     EXPECT_EQ(image.Basic().Translation(), TPointF(0, 0));
     EXPECT_TRUE(image.Selected());
