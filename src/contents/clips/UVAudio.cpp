@@ -70,7 +70,8 @@ void TVAudio::DrawTimelineInsideTo(TD2DCanvas& canvas, const TRectF& rect, float
     TVTimedClip::DrawTimelineInsideTo(canvas, rect, pixelsPerMill);
     if (!Visible() || !Reader() || Text.isEmpty()) return;
 
-    const TRectF textRect = rect.Inflated(-kTextInsetX, -kTextInsetY);
+    // The text keeps clear of the handles on the block's ends.
+    const TRectF textRect = rect.Inflated(-kTextInsetX - kTimelineHandleSize / 2.f, -kTextInsetY);
     canvas.SetFontName(kDefaultFontFamily);
     canvas.SetFontColor(Locked() ? kSilver : kWhite);
     canvas.Font.Height = -std::max(Round(textRect.Height() / 3), Round(MedianTall() / 4));

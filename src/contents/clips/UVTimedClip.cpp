@@ -119,8 +119,13 @@ void TVTimedClip<TBase>::StopBuffering() {
 template <class TBase>
 void TVTimedClip<TBase>::Playback(std::span<float> samples, float clock) {
     if (!Reader()) return;
-    const float gain = AudioVolume.Gain(clock, this->Duration());
-    Reader()->Audio().Playback(samples, {.Target = clock + MapA(), .Volume = gain, .Wait = RenderingParams().Wait()});
+    TFFmpegReaderAudio& audio = Reader()->Audio();
+    const auto frames = static_cast<float>(samples.size() / audio.Channels);
+    const float blockDuration = frames * 1000 / static_cast<float>(audio.SampleRate);
+    audio.Playback(samples, {.Target = clock + MapA(),
+                             .Volume = AudioVolume.Gain(clock, this->Duration()),
+                             .Wait = RenderingParams().Wait(),
+                             .EndVolume = AudioVolume.Gain(clock + blockDuration, this->Duration())});
 }
 
 template class TVTimedClip<TVMedia>;

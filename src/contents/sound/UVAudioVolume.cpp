@@ -1,10 +1,13 @@
 #include "contents/sound/UVAudioVolume.h"
 
+#include <algorithm>
+
 float TVAudioVolume::Gain(float time, float duration) const {
     const auto fadeIn = static_cast<float>(FadeIn ? FadeInDuration.Get() : 0);
     const auto fadeOut = static_cast<float>(FadeOut ? FadeOutDuration.Get() : 0);
-    if (fadeIn > 0 && time < fadeIn) return Volume * time / fadeIn;
-    if (fadeOut > 0 && time > duration - fadeOut) return Volume * (duration - time) / fadeOut;
+    // Either side of the span, as the end of a block can be, the fades give silence.
+    if (fadeIn > 0 && time < fadeIn) return Volume * std::max(time, 0.f) / fadeIn;
+    if (fadeOut > 0 && time > duration - fadeOut) return Volume * std::max(duration - time, 0.f) / fadeOut;
     return Volume;
 }
 

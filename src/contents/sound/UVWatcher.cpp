@@ -8,6 +8,9 @@
 
 namespace {
 
+/// The mix is interleaved stereo.
+constexpr int kChannels = 2;
+
 bool IsAudible(const TVMedia& media) {
     if (!media.Capabilities().Contains(mediaCanBuffer)) return false;
     if (const auto* content = dynamic_cast<const TVResourceContent*>(&media)) return content->Resource();
@@ -69,11 +72,23 @@ int TVWatcher::Count() const {
 
 void TVWatcher::Playback(std::span<float> stream, float audioClock, float chunkDuration) {
     std::ranges::fill(stream, 0.0f);
+    const std::int64_t frames = std::ssize(stream) / kChannels;
+    if (frames == 0 || chunkDuration <= 0) return;
+    const double msPerFrame = static_cast<double>(chunkDuration) / static_cast<double>(frames);
+    // The first frame at or after a time, within the block.
+    const auto frameAt = [&](double time) {
+        return static_cast<std::int64_t>(std::clamp(std::ceil(time / msPerFrame), 0.0, static_cast<double>(frames)));
+    };
+
     const std::scoped_lock lock(FMutex);
-    const float start = FStart + audioClock;
+    const double start = FStart + audioClock;
     for (const auto& [media, a, b] : FList) {
-        const bool isInside = InRangeExclusive(start, a, b) && InRangeExclusive(start + chunkDuration, a, b);
-        if (isInside && media->Buffering()) media->Playback(stream, start - a);
+        // A block that holds a clip's start or end gets the frames within its span, so that no cut leaves a gap.
+        const std::int64_t from = frameAt(a - start);
+        const std::int64_t to = frameAt(b - start);
+        if (from >= to || !media->Buffering()) continue;
+        const auto clock = static_cast<float>(start + static_cast<double>(from) * msPerFrame - a);
+        media->Playback(stream.subspan(from * kChannels, (to - from) * kChannels), clock);
     }
 }
 

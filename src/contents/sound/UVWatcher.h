@@ -27,7 +27,7 @@ public:
     int Count() const;
 
     /// Fills `stream`, interleaved stereo, with the sound from `audioClock` ms after the playhead at `StartBuffering`.
-    /// An item is heard only in blocks that lie strictly inside its span.
+    /// An item is heard in the part of the block that lies inside its span.
     void Playback(std::span<float> stream, float audioClock, float chunkDuration);
 
 private:

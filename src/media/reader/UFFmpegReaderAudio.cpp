@@ -63,6 +63,10 @@ void TFFmpegReaderAudio::Playback(std::span<float> stream, const TPlaybackOption
     SeekIfAsked();
 
     const std::int64_t length = std::ssize(stream) / Channels;
+    const float endVolume = options.EndVolume.value_or(options.Volume);
+    const auto volumeAt = [&](std::int64_t frame) {
+        return options.Volume + (endVolume - options.Volume) * static_cast<float>(frame) / static_cast<float>(length);
+    };
     for (std::int64_t done = 0; done < length && FDecoder->Fill(options.Wait);) {
         const std::int64_t lead = options.Target ? LeadOver(FDecoder->PositionOf(*options.Target) + done) : 0;
         if (lead > 0) {
@@ -71,8 +75,9 @@ void TFFmpegReaderAudio::Playback(std::span<float> stream, const TPlaybackOption
             FDecoder->Take(-lead);
         } else {
             const std::span samples = FDecoder->Take(length - done);
-            MixSamples(samples, options.Volume, stream.subspan(done * Channels));
-            done += std::ssize(samples) / Channels;
+            const std::int64_t end = done + std::ssize(samples) / Channels;
+            MixSamplesFading(samples, Channels, volumeAt(done), volumeAt(end), stream.subspan(done * Channels));
+            done = end;
         }
     }
 }

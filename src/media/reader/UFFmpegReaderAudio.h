@@ -18,6 +18,8 @@ struct TPlaybackOptions {
     float Volume = 1;
     /// Waits for the file to be read instead of leaving a gap: for exports, never for a sound device.
     bool Wait = false;
+    /// The volume after the block's last sample, where it changes across the block: it goes there in a straight line.
+    std::optional<float> EndVolume;
 };
 
 class TFFmpegReaderAudio {

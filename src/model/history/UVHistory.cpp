@@ -51,6 +51,10 @@ void TVHistory::Push() {
     Store(TakeSnapshot());
 }
 
+void TVHistory::PushBeforeDrag() {
+    Store(TakeSnapshot());
+}
+
 void TVHistory::PushIfEdited() {
     if (const TSnapshot display = TakeSnapshot(); display != FUnedited) Store(display);
 }

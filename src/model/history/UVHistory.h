@@ -24,6 +24,8 @@ public:
     /// Called before every edit: marks the movie modified, drops what could be redone, and stores the display unless
     /// it is stored already.
     void Push();
+    /// As `Push`, at a press that may end as a mere click: its drag marks the movie modified once it changes a thing.
+    void PushBeforeDrag();
     /// Stores the display if it was edited since its snapshot. Whoever offers to travel calls this first.
     void PushIfEdited();
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kTimelineHandleSize = 14;
-
 TVMedia::TMaker& MakerOf(TVMediaType mediaType) {
     static std::array<TVMedia::TMaker, kLastMediaType + 1> makers = {nullptr, TVMedia::Make<TVGroup>};
     return makers.at(mediaType);

@@ -27,6 +27,8 @@ public:
 
     /// The shortest item that a drag of its edges leaves, in milliseconds.
     static constexpr float kMinDuration = 200;
+    /// Of the two handles on the ends of the block.
+    static constexpr int kTimelineHandleSize = 14;
     static constexpr float MedianTall() { return 44; }
 
     template <class TItem>

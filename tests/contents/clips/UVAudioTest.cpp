@@ -71,6 +71,11 @@ TEST_F(Audio, ShowsItsWaveformTheEndsOfItsSourceAndItsText) {
     EXPECT_NE(oneLine, plain);
     Clip.Text = "Cut & paste\r\nhere";
     EXPECT_EQ(Timeline(), oneLine);
+    // Nothing of it lies under the handle on the block's start.
+    Clip.Text = "██ here";
+    const QImage block = Timeline();
+    EXPECT_EQ(ColorAt(block, 112, 50), kWhite);
+    for (int x = 100; x < 100 + TVMedia::kTimelineHandleSize / 2; ++x) EXPECT_NE(ColorAt(block, x, 50), kWhite) << x;
 
     Clip.AudioVolume.Volume = 0;
     EXPECT_NE(ColorAt(Timeline(), 250, 68), kWhite);

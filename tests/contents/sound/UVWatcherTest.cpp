@@ -85,20 +85,43 @@ TEST_F(Watcher, PlaysATrimmedClipInNestedGroupsAtItsMovieTimeToTheSample) {
                                                                            testing::Le(955 * kSamplesPerMs + 1))));
 }
 
-TEST_F(Watcher, AddsUpClipsAtTheirGainInTheBlocksInsideTheirSpans) {
-    TVAudio& voice = Add(Root, 100, MakeSound("Voice.wav", {.ToneHz = 500}));
-    voice.SetB(700);
+TEST_F(Watcher, AddsUpClipsAtTheirGainToTheEdgesOfTheirSpans) {
+    // Its edges lie inside blocks of the mix.
+    TVAudio& voice = Add(Root, 110, MakeSound("Voice.wav", {.ToneHz = 500}));
+    voice.SetB(710);
     voice.AudioVolume = {.Volume = 0.5f, .FadeIn = false, .FadeOutDuration = 200};
     Add<TVVideo>(Root, 300, MakeClip("Take.mp4", {.Seconds = 1, .Sound = TTestSound{.ToneHz = 1000}}));
 
     const std::vector<float> mix = Mix(800);
 
-    EXPECT_EQ(PeakOf(Between(mix, 0, 120)), 0);
-    EXPECT_NEAR(ToneAmplitude(Between(mix, 120, 140), 500), 0.25, 0.01);
+    EXPECT_EQ(PeakOf(Between(mix, 0, 110)), 0);
+    EXPECT_NEAR(ToneAmplitude(Between(mix, 110, 120), 500), 0.25, 0.01);
     EXPECT_NEAR(ToneAmplitude(Between(mix, 400, 500), 500), 0.25, 0.01);
     EXPECT_NEAR(ToneAmplitude(Between(mix, 400, 500), 1000), 0.5, 0.05);
-    EXPECT_NEAR(ToneAmplitude(Between(mix, 600, 620), 500), 0.125, 0.01);
-    EXPECT_NEAR(ToneAmplitude(Between(mix, 680, 700), 500), 0, 0.01);
+    // The fade-out falls in a straight line through each block, from 0.25 at 510 to nothing at the end.
+    const struct {
+        int from;
+        float amplitude;
+    } fading[] = {{610, 0.11875f}, {620, 0.10625f}, {700, 0.00625f}};
+    for (const auto& [from, amplitude] : fading) {
+        EXPECT_NEAR(ToneAmplitude(Between(mix, from, from + 10), 500), amplitude, 0.003) << from;
+    }
+    EXPECT_NEAR(ToneAmplitude(Between(mix, 710, 800), 500), 0, 0.003);
+}
+
+TEST_F(Watcher, PlaysTheTwoHalvesOfASplitClipWithoutAGapAtTheCut) {
+    TVAudio& first = Add(Root, 0, MakeSound("Tone.wav", {.Seconds = 1}));
+    first.SetB(1000);
+    first.AudioVolume.FadeOut = false;
+    Root.Playhead = 495;
+    static_cast<TVAudio&>(first.Split()).AudioVolume.FadeIn = false;
+    Root.Playhead = 0;
+
+    // The cut lies inside a block; the tone's phase and loudness go on through it. 50 ms hold whole waves.
+    const std::vector<float> mix = Mix(1000);
+    for (int from = 150; from < 800; from += 10) {
+        EXPECT_NEAR(ToneAmplitude(Between(mix, from, from + 50), 440), 0.5, 0.01) << from;
+    }
 }
 
 TEST_F(Watcher, SoundsEveryLeftClickWholeFromTheClickFolderOnly) {

@@ -231,9 +231,11 @@ void TVTextContent::PaintTextSliding(TD2DCanvas& canvas, const TMatrix& m, TVSli
 }
 
 void TVTextContent::DrawTimelineInsideTo(TD2DCanvas& canvas, const TRectF& rect, float pixelsPerMill) const {
+    // The text keeps clear of the handles on the block's ends, which a short transition does not cover.
+    constexpr float handle = kTimelineHandleSize / 2.f;
     TRectF room = rect.Inflated(-kTimelineTextMargin, -kTimelineTextMargin);
-    room.Left += std::max(InDuration(), 0.f) * pixelsPerMill;
-    room.Right -= std::max(OutDuration(), 0.f) * pixelsPerMill;
+    room.Left += std::max(std::max(InDuration(), 0.f) * pixelsPerMill, handle);
+    room.Right -= std::max(std::max(OutDuration(), 0.f) * pixelsPerMill, handle);
 
     canvas.SetFontName(kDefaultFontFamily);
     canvas.SetFontColor(Visible() && !Locked() ? kWhite : kSilver);

@@ -12,7 +12,7 @@
 namespace {
 
 void BeginEdit(TVSurface& view) {
-    VHistory().Push();
+    VHistory().PushBeforeDrag();
     view.Group()->CloneAll();
     view.Snapper().Init(*view.Group(), view.CanvasScale());
 }
@@ -23,6 +23,11 @@ void PaintGuides(TD2DCanvas& canvas, const TVSurface& view) {
 }
 
 }  // namespace
+
+void TVSurfaceDrag::MarkEdited() {
+    FEdited = true;
+    VMovie().SetModified();
+}
 
 void TVBandDrag::MoveTo(TPointF point) {
     FTo = point;
@@ -54,8 +59,7 @@ void TVItemsDrag::MoveTo(TPointF point) {
         item->Move(delta.X, delta.Y);
         Broadcast(item, messageActionContentTranslated);
     }
-    // The movie may have been saved since the press.
-    VMovie().SetModified();
+    MarkEdited();
 }
 
 void TVItemsDrag::PaintTo(TD2DCanvas& canvas) const {
@@ -74,7 +78,7 @@ void TVHandleDrag::MoveTo(TPointF point) {
     const auto target = FView.ViewToGroup(point - FGrip);
     if (!FHandle || !target) return;
     FHandle->MoveTo(Snaps() ? FView.Snapper().MoveTo(*target) : *target);
-    VMovie().SetModified();
+    MarkEdited();
     if (FHandle->Tag != messageNone) Broadcast(&FHandle->Media(), FHandle->Tag);
 }
 

@@ -20,9 +20,17 @@ public:
     virtual void MoveTo(TPointF point) = 0;
     /// Over the items and their handles.
     virtual void PaintTo(TD2DCanvas&) const {}
+    /// Whether it has changed the movie, which a press alone does not.
+    bool Edited() const { return FEdited; }
 
 protected:
+    /// The movie may have been saved since the press.
+    void MarkEdited();
+
     TVSurface& FView;
+
+private:
+    bool FEdited = false;
 };
 
 /// The rubber band, which selects what it catches.

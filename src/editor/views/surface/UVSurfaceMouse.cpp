@@ -49,9 +49,10 @@ void TVSurfaceMouse::Release() {
 }
 
 void TVSurfaceMouse::Cancel() {
+    const bool edited = FDrag && FDrag->Edited();
     Release();
     FView.Group()->RestoreCloneAll();
-    VMovie().SetModified();
+    if (edited) VMovie().SetModified();
     // The panels have followed the drag.
     Broadcast(&FView, messageUpdateProperties);
 }
@@ -97,6 +98,7 @@ bool TVSurfaceMouse::OpenItem(TVActionContent& item) {
     }
     if (auto* box = dynamic_cast<TVBoxScaleContent*>(&item); box && !box->Locked()) {
         box->ScaleTo(FView.CanvasRect().Width(), FView.CanvasRect().Height());
+        VMovie().SetModified();
         Broadcast(box, messageActionContentScaled);
         Broadcast(box, messageActionContentTranslated);
     }

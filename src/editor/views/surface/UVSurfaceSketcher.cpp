@@ -58,5 +58,5 @@ void TVStrokeDrag::MoveTo(TPointF point) {
     const auto inGroup = FView.ViewToGroup(point);
     if (!FView.Sketch() || !inGroup) return;
     FView.Sketch()->AddSegmentPoint(*inGroup);
-    VMovie().SetModified();
+    MarkEdited();
 }

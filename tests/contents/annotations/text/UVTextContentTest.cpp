@@ -194,20 +194,22 @@ TEST_F(TextContent, SlidesInWithoutShowingOutsideItsBox) {
     EXPECT_EQ(sliding(slideFromBelow, 0), nothing);
 }
 
-TEST_F(TextContent, WritesItsTextIntoItsBlockDimmedWhenLocked) {
+TEST_F(TextContent, WritesItsTextIntoItsBlockClearOfItsHandlesDimmedWhenLocked) {
     Item.TextFormat().SetText("██ R&D");
-    const auto brightest = [&] {
+    const auto brightest = [&](int fromX, int toX) {
+        // At no zoom the transitions take no room on the block.
         const QImage image = Paint([&](TD2DCanvas& canvas, const TMatrix&) {
             canvas.Clear(ToColorF(kBlack));
             Item.DrawTimelineInsideTo(canvas, {0, 0, 400, 44}, 0);
         });
         TColor color = kBlack;
-        for (int x = 4; x < 20; ++x) color = std::max(color, ColorAt(image, x, 22));
+        for (int x = fromX; x < toX; ++x) color = std::max(color, ColorAt(image, x, 22));
         return color;
     };
-    EXPECT_EQ(brightest(), kWhite);
+    EXPECT_EQ(brightest(4, 20), kWhite);
+    EXPECT_EQ(brightest(0, TVMedia::kTimelineHandleSize / 2), kBlack) << "under the start handle";
     Item.SetLocked(true);
-    EXPECT_EQ(brightest(), kSilver);
+    EXPECT_EQ(brightest(4, 20), kSilver);
 }
 
 }  // namespace

@@ -184,15 +184,14 @@ TEST_F(EditorProgramOnDisplay, SpacePlaysTheMovieToItsEndWithItsSound) {
     const auto first = std::ranges::find_if(left, isLoud);
     const auto last = std::ranges::find_if(left | std::views::reverse, isLoud).base();
     ASSERT_LT(first, last);
-    EXPECT_GT(last - first, 0.9 * kTestSampleRate);
-    // Measured in blocks of 20 ms, so that a block the sound server fills with silence on a busy machine, which
-    // shifts the tone's phase, does not count for more than itself.
-    std::vector<float> amplitudes;
-    constexpr int kBlock = kTestSampleRate / 50;
-    for (auto block = first; last - block >= kBlock; block += kBlock)
-        amplitudes.push_back(ToneAmplitude(std::span(block, block + kBlock), 440));
-    std::ranges::nth_element(amplitudes, amplitudes.begin() + std::ssize(amplitudes) / 2);
-    EXPECT_NEAR(amplitudes[amplitudes.size() / 2], 0.5, 0.05);
+    EXPECT_GT(last - first, 0.95 * kTestSampleRate);
+    // Between the fades of a tenth of a second, at full loudness throughout: neither a gap nor a skip shifts the phase
+    // of a wave within 50 ms, which hold whole waves.
+    constexpr int kWindow = kTestSampleRate / 20;
+    constexpr int kStep = kTestSampleRate / 100;
+    for (auto window = first + kTestSampleRate / 10; last - window >= kWindow + kTestSampleRate / 10; window += kStep) {
+        EXPECT_NEAR(ToneAmplitude(std::span(window, window + kWindow), 440), 0.5, 0.03) << (window - first) / kStep;
+    }
 }
 
 TEST_F(EditorProgramOnDisplay, ShowsThatItRunsByASharedLockAndASecondOneRunsBesideIt) {

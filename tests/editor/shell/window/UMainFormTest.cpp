@@ -23,7 +23,9 @@
 #include "foundation/text/editor/UVTextEditor.h"
 #include "media/recording/URecordInfo.h"
 #include "model/groups/UVGroup.h"
+#include "model/items/UVVisualContent.h"
 #include "model/movie/UVMovie.h"
+#include "model/transitions/UVTransition.h"
 #include "platform/base/UFiles.h"
 #include "platform/desktop/UHandOff.h"
 #include "platform/document/UJson.h"
@@ -135,6 +137,14 @@ TEST_F(MainWindowOnDisplay, EveryEditUndoAndRedoEnablesSaveAndEverySaveDisablesI
     Start({SaveMovie("Demo.qpx")});
     QWidget& save = Find(*window, "btSave");
     EXPECT_FALSE(VMovie().Modified());
+    EXPECT_FALSE(save.isEnabled());
+    // Choosing the box on the canvas, or its transition on the timeline, shows its panels and is no edit.
+    const auto& box = static_cast<const TVVisualContent&>(*VMovie().Root().Children()[0]);
+    Click(VSurface(), VSurface().SurfaceMatrix().Map({-100, 0}).ToQt().toPoint());
+    ASSERT_TRUE(box.Selected());
+    const TRectF block = box.TimelineRect(VTimeline().Matrix());
+    Click(VTimeline(), QPointF(block.Left + 2, block.Top + 4).toPoint());
+    ASSERT_TRUE(box.TransitionIn().Selected());
     EXPECT_FALSE(save.isEnabled());
     const struct {
         const char* name;

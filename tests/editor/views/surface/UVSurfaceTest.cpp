@@ -141,11 +141,19 @@ TEST_F(Surface, EscapeDuringADragPutsEverythingBackAndAfterwardsDoesNothing) {
     Drag(surface, At(-60, -20), At(-50, -20));
     PressKey(surface, Qt::Key_Escape);
     EXPECT_EQ(Place(first), TPointF(10, 0));
+
+    // Taking back a press that moved nothing leaves the movie as saved.
+    VMovie().SetModified(false);
+    Press(surface, At(-50, -20));
+    PressKey(surface, Qt::Key_Escape);
+    Release(surface, At(-50, -20));
+    EXPECT_FALSE(VMovie().Modified());
 }
 
 TEST_F(Surface, APressSelectsOnlyTheItemUnlessItIsSelectedAndCtrlTogglesIt) {
     TTestBox& left = Box({-250, 0});
     TTestBox& right = Box({250, 0});
+    VMovie().SetModified(false);
     Click(surface, At(-250, 0));
     EXPECT_TRUE(left.Selected());
     Click(surface, At(250, 0), Qt::LeftButton, Qt::ControlModifier);
@@ -162,6 +170,8 @@ TEST_F(Surface, APressSelectsOnlyTheItemUnlessItIsSelectedAndCtrlTogglesIt) {
     Drag(surface, At(-390, 250), At(-200, 40));
     EXPECT_TRUE(left.Selected());
     EXPECT_FALSE(right.Selected());
+    // Choosing is no edit, though each press on an item took an undo step for the drag it might have begun.
+    EXPECT_FALSE(VMovie().Modified());
 }
 
 TEST_F(Surface, SnapsAnEdgeWithinFivePixelsOfAnotherOnScreenButNotAtFive) {
@@ -222,8 +232,10 @@ TEST_F(Surface, ADoubleClickFitsAPictureToTheFrameAndCtrlArrowsScaleItWithinBoun
     ASSERT_TRUE(image.Load(file));
     image.SetSpan(0, 1000);
     const int steps = VHistory().Count();
+    VMovie().SetModified(false);
 
     DoubleClick(surface, At(-200, -200));
+    EXPECT_TRUE(VMovie().Modified());
     EXPECT_FLOAT_EQ(image.Basic().Scale, 0.5f);
     EXPECT_EQ(image.Basic().Translation(), TPointF(0, 0));
     EXPECT_TRUE(image.Selected());

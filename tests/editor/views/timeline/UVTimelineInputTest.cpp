@@ -166,6 +166,9 @@ TEST_F(TimelineInput, DragsEachPartFromWhereItWasAtThePressAndEscPutsItBack) {
         EXPECT_EQ(Stored(box), before);
         Release(timeline, start + by);
         EXPECT_EQ(Stored(box), before);
+        VMovie().SetModified(false);
+        Click(timeline, start);
+        EXPECT_FALSE(VMovie().Modified());
 
         Drag(timeline, start, start + by);
         expect(box);

@@ -28,10 +28,8 @@ TVTimelineMouse::TVTimelineMouse(TVTimeline& view) : FView(view), FSideScroll(vi
 
 bool TVTimelineMouse::Release() {
     const TVTimelineHit press = EndPress();
-    // The movie may have been saved since the press marked it.
-    if (press.Edits()) VMovie().SetModified();
     if (press.Kind == hitMedia || press.Kind == hitMediaHandle) {
-        FView.Arrange(true);
+        if (FView.Arrange(true)) VMovie().SetModified();
         Broadcast(&FView, press.Kind == hitMedia ? messageMediaMoved : messageMediaResized);
         Broadcast(&FView, messageUpdateProperties);
     }

@@ -1,9 +1,11 @@
-// What follows the mouse on the timeline. Every move is measured from the state at the press.
+// What follows the mouse on the timeline. Every move is measured from the state at the press, and marks the movie
+// modified: the press took an undo step, but a mere click changes nothing.
 #include "editor/views/overlay/UOverlayPaint.h"
 #include "editor/views/timeline/UVTimeline.h"
 #include "editor/views/timeline/UVTimelineVScroll.h"
 #include "editor/views/timeline/input/UVTimelineMouse.h"
 #include "model/groups/UVGroup.h"
+#include "model/movie/UVMovie.h"
 #include "model/selection/UVSelection.h"
 #include "platform/base/UNumbers.h"
 
@@ -63,6 +65,7 @@ void TVTimelineMouse::DragMedias() {
     double delta = distance.X / FView.PixelsPerMill() + FSideScroll.Scrolled();
     if (delta == 0) return;
     if (FView.Snapper().Enabled) delta = FView.Snapper().Move(delta);
+    VMovie().SetModified();
 
     for (TVMedia* item : Group().Selection().Medias()) {
         item->SetSpan(static_cast<float>(item->CloneA() + delta), static_cast<float>(item->CloneB() + delta));
@@ -78,12 +81,14 @@ void TVTimelineMouse::DragHandle(const TVHandle& handle) {
     const bool snaps = FPressed.Kind == hitMediaHandle && handle.CanSnap && FView.Snapper().Enabled;
     if (snaps) target.X = FView.Snapper().MoveTo(target.X);
     handle.MoveTo(target);
+    VMovie().SetModified();
     if (FPressed.Kind == hitActionHandle) FView.SetPlayhead(handle.Point().X);
 }
 
 void TVTimelineMouse::DragActions(const TVAction& pressed) {
     const float delta = (FPoint.X - FPressPoint.X) / FView.PixelsPerMill();
     for (TVAction* action : Group().Selection().Actions()) MoveAction(*action, delta);
+    VMovie().SetModified();
     FView.SetPlayhead(pressed.AbsoluteB());
 }
 

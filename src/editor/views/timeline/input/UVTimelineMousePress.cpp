@@ -138,7 +138,7 @@ void TVTimelineMouse::PressMediaHandle(const TVHandle& handle) {
     FView.Snapper().Init(Group(), FView.PixelsPerMill());
     FSideScroll.Start(FPressPoint.X);
     Group().CloneAll();
-    VHistory().Push();
+    VHistory().PushBeforeDrag();
 }
 
 void TVTimelineMouse::PressTransition(TVTransition& transition, bool toggle) {
@@ -173,5 +173,5 @@ void TVTimelineMouse::Grab(const TVHandle& handle) {
 void TVTimelineMouse::BeginEdit() {
     Group().CloneAll();
     Broadcast(&FView, messageUpdateProperties);
-    VHistory().Push();
+    VHistory().PushBeforeDrag();
 }
