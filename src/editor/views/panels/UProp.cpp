@@ -12,6 +12,7 @@
 #include "editor/views/panels/pickers/UVColorSelector.h"
 #include "editor/views/popups/UVConfirmation.h"
 #include "model/history/UVHistory.h"
+#include "model/movie/UVMovie.h"
 
 namespace {
 
@@ -61,20 +62,28 @@ bool TProp::Push(TStep step) {
     return true;
 }
 
+// A press on a thumb that lets go where it took hold changes nothing, so the movie stays as saved.
+void TProp::PushBeforeDrag() {
+    if (FLoading || !Bound()) return;
+    VHistory().PushBeforeDrag();
+}
+
 void TProp::Bind(TVTrackBar& control, std::function<void(int)> apply, TVMessage message) {
-    control.OnMouseDown = [this](const QMouseEvent&) { Push(); };
+    control.OnMouseDown = [this](const QMouseEvent&) { PushBeforeDrag(); };
     control.OnChange = [this, &control, apply = std::move(apply), message] {
         if (FLoading || !Bound()) return;
         apply(control.Position());
+        VMovie().SetModified();
         Announce(message);
     };
 }
 
 void TProp::Bind(TVAngle& control, std::function<void(int)> apply, TVMessage message) {
-    control.OnMouseDown = [this](const QMouseEvent&) { Push(); };
+    control.OnMouseDown = [this](const QMouseEvent&) { PushBeforeDrag(); };
     control.OnChange = [this, &control, apply = std::move(apply), message] {
         if (FLoading || !Bound()) return;
         apply(control.Value());
+        VMovie().SetModified();
         Announce(message);
     };
 }

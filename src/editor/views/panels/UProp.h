@@ -115,6 +115,9 @@ protected:
     bool Push(TStep step = TStep::Panel);
 
 private:
+    /// As `Push`, at the press of a thumb: the movie is marked modified only once the value moves.
+    void PushBeforeDrag();
+
     /// A preview of a hovered value that the choice or the end of the hover undoes.
     struct TPreview;
     /// `current` is the control's own value, to which it skims back when the preview ends.

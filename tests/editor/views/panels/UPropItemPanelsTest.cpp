@@ -263,16 +263,28 @@ TEST_F(ItemPanels, EveryControlChangesTheDocumentAndOneUndoTakesItsStepBack) {
 
         act(shown);
         EXPECT_NE(ItemAt(item).Save(), before) << control;
+        EXPECT_TRUE(VMovie().Modified()) << control;
         // The one snapshot is of the state before the change.
         EXPECT_EQ(VHistory().Count(), steps ? 1 : 0) << control;
-        if (!steps) {
-            EXPECT_TRUE(VMovie().Modified()) << control;
-            continue;
-        }
+        if (!steps) continue;
         VHistory().Undo();
         EXPECT_EQ(ItemAt(item).Save(), before) << control;
         EXPECT_FALSE(panel.IsBound()) << control << ": the undo replaced the item";
     }
+}
+
+TEST_F(ItemPanels, APressOnATrackBarThatMovesNothingLeavesTheMovieAsSaved) {
+    static_cast<TVText&>(ItemAt(itemText)).TextFormat().TextRenderer.Outline = true;
+    QWidget& shown = Show(text, itemText);
+    auto& bar = Find<TVTrackBar>(shown, "trkOutlineOpacity");
+    bar.SetPosition(bar.Min());
+    VMovie().SetModified(false);
+    const TDocument before = ItemAt(itemText).Save();
+    const QPoint start(bar.TrackRect().left() + 1, bar.TrackRect().center().y());
+    Press(bar, start);
+    Release(bar, start);
+    EXPECT_EQ(ItemAt(itemText).Save(), before);
+    EXPECT_FALSE(VMovie().Modified());
 }
 
 TEST_F(ItemPanels, MuteRestoresFullVolumeAndTheFadeButtonsFollowTheirSwitches) {
