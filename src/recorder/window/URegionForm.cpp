@@ -66,7 +66,7 @@ TRegionForm::TRegionForm() : TControl(nullptr, "RegionForm") {
     const int increment = std::max(1, static_cast<int>(kSizeDivFactor / devicePixelRatioF()));
     setSizeIncrement(increment, increment);
     const QSize size = ToNearestLogicalPixels(QRect({}, kDefaultCaptureSize), *screen()).size();
-    resize(EvenOnScreen(size.grownBy(Border())));
+    resize(EvenOnScreen(size).grownBy(Border()));
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
     UpdateRegion();
     UpdateSizeCaption();
@@ -120,11 +120,16 @@ void TRegionForm::AddPanel() {
 }
 
 QSize TRegionForm::MinimumSize() const {
-    return EvenOnScreen({2 * Panel->x() + Panel->width(), 2 * Panel->y() + Panel->height()});
+    const QSize panel(2 * Panel->x() + Panel->width(), 2 * Panel->y() + Panel->height());
+    return EvenOnScreen(panel.shrunkBy(Border())).grownBy(Border());
 }
 
 QRect TRegionForm::CaptureDeviceRect() const {
-    return ToDevicePixels(CaptureRect(), *screen());
+    QRect pixels = ToDevicePixels(CaptureRect(), *screen());
+    // A scale that splits pixels can leave the area one pixel odd; the video takes the even part.
+    pixels.setSize(
+        {pixels.width() / kSizeDivFactor * kSizeDivFactor, pixels.height() / kSizeDivFactor * kSizeDivFactor});
+    return pixels;
 }
 
 bool TRegionForm::AdjustSize(int& width, int& height) {
@@ -152,9 +157,8 @@ QRect TRegionForm::SetCaptureBoundsRect(const QRect& rect) {
 }
 
 QRect TRegionForm::SetLogicalBounds(const QRect& rect) {
-    QRect bounds = rect.marginsAdded(Border());
-    bounds.setSize(EvenOnScreen(bounds.size().expandedTo(minimumSize())));
-    setGeometry(bounds);
+    const QSize size = EvenOnScreen(rect.size().expandedTo(minimumSize().shrunkBy(Border())));
+    setGeometry(QRect(rect.topLeft(), size).marginsAdded(Border()));
     UpdateRegion();
     UpdateSizeCaption();
     return CaptureRect();
@@ -277,7 +281,8 @@ void TRegionForm::MouseDown(const QMouseEvent& event) {
 void TRegionForm::resizeEvent(QResizeEvent* event) {
     TControl::resizeEvent(event);
     // A window manager that ignores the size steps still gets an even capture size.
-    if (const QSize even = EvenOnScreen(size()); even != size()) resize(even);
+    const QSize area = size().shrunkBy(Border());
+    if (const QSize even = EvenOnScreen(area); even != area) resize(even.grownBy(Border()));
     UpdateRegion();
     UpdateSizeCaption();
 }

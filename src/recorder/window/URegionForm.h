@@ -53,7 +53,7 @@ public:
 
     /// Rounds each up to the next even number. True when nothing changed.
     static bool AdjustSize(int& width, int& height);
-    /// The nearest size at least `size`, in Qt's coordinates, that is even in the screen's pixels.
+    /// The nearest capture size at least `size`, in Qt's coordinates, that is even in the screen's pixels.
     QSize EvenOnScreen(QSize size) const;
 
     /// The part of a press on the frame that moves or resizes it, as `Qt::Edges`; empty for a move.
