@@ -375,7 +375,11 @@ class MainFormOnDisplayAtScale2 : public MainFormOnDisplay {};
 TEST_F(MainFormOnDisplayAtScale2, RecordsTheAreaInTheScreensOwnPixels) {
     const TTestWindow background({0, 0, 800, 500}, kBackground, Qt::BypassWindowManagerHint);
     Show();
-    ASSERT_EQ(form->RegionForm().CaptureDeviceRect(), QRect(kArea.topLeft() * 2, kArea.size() * 2));
+    // The area is chosen in the screen's pixels, as the recording takes it.
+    const QRect pixels(kArea.topLeft() * 2, kArea.size() * 2);
+    form->RegionForm().SetCaptureBoundsRect(pixels);
+    ASSERT_EQ(form->RegionForm().CaptureDeviceRect(), pixels);
+    ASSERT_EQ(form->RegionForm().CaptureRect(), kArea);
     Click(Find(*form, "btnAction"));
     Pass(700);
     Click(Find(*form, "btnAction"));

@@ -170,6 +170,30 @@ TEST_F(RegionFormOnDisplay, SnapsToAWindowAndWidensItToAnEvenSizeOrFitsItWhenLoc
     EXPECT_TRUE(WaitUntil([&] { return desktop.FrameBounds(other.Id()) == QRect(100, 100, 500, 400); }));
 }
 
+using RegionFormOnDisplayAtScale2 = RegionFormOnDisplay;
+
+// The recording takes the screen's pixels, so the sizes shown and chosen count them too.
+TEST_F(RegionFormOnDisplayAtScale2, ShowsAndTakesTheSizeInTheScreensPixels) {
+    EXPECT_EQ(region.CaptureDeviceRect().size(), QSize(854, 480));
+    EXPECT_EQ(region.CaptureRect().size(), QSize(427, 240));
+    EXPECT_EQ(region.SizeButton().Caption(), "854 x 480");
+
+    Choose(region.SizeButton(), "lsbPreset", 2, "btnStandards");
+    EXPECT_EQ(region.CaptureDeviceRect().size(), QSize(858, 480));
+    EXPECT_EQ(region.SizeButton().Caption(), "858 x 480");
+
+    VConfig().PushRecentArea({40, 30, 500, 400});
+    Choose(region.SizeButton(), "lsbRecent", 0, "btnRecentAreas");
+    EXPECT_EQ(region.CaptureDeviceRect(), QRect(40, 30, 500, 400));
+
+    const TDesktopWindows desktop;
+    TTestWindow other({150, 100, 300, 200}, kTeal, Qt::FramelessWindowHint);
+    other.setTitle("Other program");
+    ASSERT_TRUE(WaitUntil([&] { return desktop.FrameBounds(other.Id()) == QRect(300, 200, 600, 400); }));
+    region.FitToWindow(other.Id());
+    EXPECT_EQ(region.CaptureDeviceRect(), QRect(300, 200, 600, 400));
+}
+
 TEST(RegionWindows, OffersTitledResizableWindowsOfOtherProgramsByTitle) {
     const std::vector<TDesktopWindow> windows{
         {1, "Record", true}, {2, "  zebra  ", true}, {3, "Fixed", false},          {4, "", true},

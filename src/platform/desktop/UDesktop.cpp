@@ -23,6 +23,11 @@ QRect ToLogicalPixels(const QRect& device, const QScreen& screen) {
     return ScaleAboutCorner(device, screen, 1 / screen.devicePixelRatio()).toAlignedRect();
 }
 
+QRect ToNearestLogicalPixels(const QRect& device, const QScreen& screen) {
+    const QRectF logical = ScaleAboutCorner(device, screen, 1 / screen.devicePixelRatio());
+    return {logical.topLeft().toPoint(), logical.size().toSize()};
+}
+
 QScreen& ScreenNearDevicePixel(QPoint pixel) {
     const auto distance = [pixel](const QScreen* screen) {
         const QRect area = ToDevicePixels(screen->geometry(), *screen);

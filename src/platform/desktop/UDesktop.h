@@ -18,5 +18,9 @@ QRect ToDevicePixels(const QRect& logical, const QScreen& screen);
 /// The smallest rectangle in Qt's global coordinates that covers these pixels of `screen`.
 QRect ToLogicalPixels(const QRect& device, const QScreen& screen);
 
+/// The rectangle in Qt's global coordinates nearest to these pixels of `screen`, corner and size rounded, so that a
+/// size the scale can reach comes back whole.
+QRect ToNearestLogicalPixels(const QRect& device, const QScreen& screen);
+
 /// The monitor that shows that pixel, else the nearest one.
 QScreen& ScreenNearDevicePixel(QPoint pixel);

@@ -247,6 +247,8 @@ void TMainForm::ActionStart() {
     TimerRecording.start();
     RegisterHotKeys();
     if (tsMinimizeOnRecord->Checked()) showMinimized();
+    // A window inside the area shows this page on the first picture, not the countdown.
+    repaint();
 
     TVWorkerManager& manager = VWorkerManager();
     const QRect area = FRegionForm->CaptureDeviceRect();

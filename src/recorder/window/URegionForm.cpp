@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
+#include <cmath>
 
 #include "controls/base/UDock.h"
 #include "controls/buttons/UVButton.h"
@@ -62,8 +63,10 @@ TRegionForm::TRegionForm() : TControl(nullptr, "RegionForm") {
     AddPanel();
     setMinimumSize(MinimumSize());
     setBaseSize(0, 0);
-    setSizeIncrement(kSizeDivFactor, kSizeDivFactor);
-    resize(kDefaultCaptureSize.grownBy(Border()));
+    const int increment = std::max(1, static_cast<int>(kSizeDivFactor / devicePixelRatioF()));
+    setSizeIncrement(increment, increment);
+    const QSize size = ToNearestLogicalPixels(QRect({}, kDefaultCaptureSize), *screen()).size();
+    resize(EvenOnScreen(size).grownBy(Border()));
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
     UpdateRegion();
     UpdateSizeCaption();
@@ -98,7 +101,7 @@ void TRegionForm::AddPanel() {
     fbtnSize->SetFont({.Size = 10, .Color = kWhite});
     fbtnSize->OnDropDown = [this](TVForm& form) {
         TRegionSizeFrame::Execute(form).SetParams(
-            CaptureRect(), [this](int width, int height) { return SetCaptureSize(width, height); },
+            CaptureDeviceRect(), [this](int width, int height) { return SetCaptureSize(width, height); },
             [this](const QRect& rect) { return SetCaptureBoundsRect(rect); });
     };
 
@@ -117,14 +120,16 @@ void TRegionForm::AddPanel() {
 }
 
 QSize TRegionForm::MinimumSize() const {
-    int width = 2 * Panel->x() + Panel->width();
-    int height = 2 * Panel->y() + Panel->height();
-    AdjustSize(width, height);
-    return {width, height};
+    const QSize panel(2 * Panel->x() + Panel->width(), 2 * Panel->y() + Panel->height());
+    return EvenOnScreen(panel.shrunkBy(Border())).grownBy(Border());
 }
 
 QRect TRegionForm::CaptureDeviceRect() const {
-    return ToDevicePixels(CaptureRect(), *screen());
+    QRect pixels = ToDevicePixels(CaptureRect(), *screen());
+    // A scale that splits pixels can leave the area one pixel odd; the video takes the even part.
+    pixels.setSize(
+        {pixels.width() / kSizeDivFactor * kSizeDivFactor, pixels.height() / kSizeDivFactor * kSizeDivFactor});
+    return pixels;
 }
 
 bool TRegionForm::AdjustSize(int& width, int& height) {
@@ -133,17 +138,27 @@ bool TRegionForm::AdjustSize(int& width, int& height) {
     return oldWidth == width && oldHeight == height;
 }
 
+QSize TRegionForm::EvenOnScreen(QSize size) const {
+    // Any size is even in pixels at a scale of two; at other scales the size in pixels is rounded up to even.
+    const double ratio = devicePixelRatioF();
+    int width = static_cast<int>(std::lround(size.width() * ratio));
+    int height = static_cast<int>(std::lround(size.height() * ratio));
+    if (AdjustSize(width, height)) return size;
+    return size.expandedTo({static_cast<int>(std::ceil(width / ratio)), static_cast<int>(std::ceil(height / ratio))});
+}
+
 QRect TRegionForm::SetCaptureSize(int width, int height) {
-    return SetCaptureBoundsRect({CaptureRect().topLeft(), QSize(width, height)});
+    return SetCaptureBoundsRect({CaptureDeviceRect().topLeft(), QSize(width, height)});
 }
 
 QRect TRegionForm::SetCaptureBoundsRect(const QRect& rect) {
-    QRect bounds = rect.marginsAdded(Border());
-    int width = std::max(bounds.width(), minimumWidth());
-    int height = std::max(bounds.height(), minimumHeight());
-    AdjustSize(width, height);
-    bounds.setSize({width, height});
-    setGeometry(bounds);
+    SetLogicalBounds(ToNearestLogicalPixels(rect, ScreenNearDevicePixel(rect.topLeft())));
+    return CaptureDeviceRect();
+}
+
+QRect TRegionForm::SetLogicalBounds(const QRect& rect) {
+    const QSize size = EvenOnScreen(rect.size().expandedTo(minimumSize().shrunkBy(Border())));
+    setGeometry(QRect(rect.topLeft(), size).marginsAdded(Border()));
     UpdateRegion();
     UpdateSizeCaption();
     return CaptureRect();
@@ -167,16 +182,13 @@ void TRegionForm::FullScreen() {
     const QScreen* monitor = QGuiApplication::screenAt(corner);
     if (!monitor) monitor = QGuiApplication::primaryScreen();
     if (FLocked) {
-        SetCaptureBoundsRect({QPoint(0, 0), CaptureRect().size()});
+        SetLogicalBounds({QPoint(0, 0), CaptureRect().size()});
         return;
     }
     // The work area as this window can cover it, so that the second press is known as one.
     QRect target = monitor->availableGeometry();
-    int width = target.width();
-    int height = target.height();
-    AdjustSize(width, height);
-    if (CaptureRect() == QRect(target.topLeft(), QSize(width, height))) target = monitor->geometry();
-    SetCaptureBoundsRect(target);
+    if (CaptureRect() == QRect(target.topLeft(), EvenOnScreen(target.size()))) target = monitor->geometry();
+    SetLogicalBounds(target);
 }
 
 void TRegionForm::FitToWindow(TWindowId window) {
@@ -190,12 +202,13 @@ void TRegionForm::FitToWindow(TWindowId window) {
         }
         const std::optional<QRect> bounds = windows.FrameBounds(window);
         if (!bounds) return;
-        const QRect logical = ToLogicalPixels(*bounds, ScreenNearDevicePixel(bounds->topLeft()));
-        int width = logical.width();
-        int height = logical.height();
-        const bool isEven = AdjustSize(width, height);
-        SetCaptureBoundsRect({logical.topLeft(), QSize(width, height)});
-        if (!isEven) MoveWindowToArea(windows, window);
+        int width = bounds->width();
+        int height = bounds->height();
+        AdjustSize(width, height);
+        // Where the area cannot take the window's bounds as they are, the window takes the area's.
+        if (SetCaptureBoundsRect({bounds->topLeft(), QSize(width, height)}) != *bounds) {
+            MoveWindowToArea(windows, window);
+        }
     });
 }
 
@@ -242,7 +255,7 @@ void TRegionForm::UpdateRegion() {
 }
 
 void TRegionForm::UpdateSizeCaption() {
-    const QSize size = CaptureRect().size();
+    const QSize size = CaptureDeviceRect().size();
     fbtnSize->SetCaption(QString("%1 x %2").arg(size.width()).arg(size.height()));
 }
 
@@ -268,7 +281,8 @@ void TRegionForm::MouseDown(const QMouseEvent& event) {
 void TRegionForm::resizeEvent(QResizeEvent* event) {
     TControl::resizeEvent(event);
     // A window manager that ignores the size steps still gets an even capture size.
-    if (int w = width(), h = height(); !AdjustSize(w, h)) resize(w, h);
+    const QSize area = size().shrunkBy(Border());
+    if (const QSize even = EvenOnScreen(area); even != area) resize(even.grownBy(Border()));
     UpdateRegion();
     UpdateSizeCaption();
 }

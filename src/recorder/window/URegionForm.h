@@ -19,7 +19,7 @@ class TRegionForm : public TControl {
 public:
     static constexpr int kBorder = 3;
     static constexpr int kGrip = 15;
-    /// The default capture area.
+    /// The default capture area, in the screen's own pixels.
     static constexpr QSize kDefaultCaptureSize{854, 480};
 
     TRegionForm();
@@ -28,6 +28,9 @@ public:
     QRect CaptureRect() const { return geometry().marginsRemoved(Border()); }
     /// The same in the screen's own pixels, as the recording takes it.
     QRect CaptureDeviceRect() const;
+
+    // What the user sees and chooses is counted in the screen's own pixels, as the recording takes them, so that a
+    // preset of 1280 x 720 gives a video of that size at any scale.
 
     /// Keeps the left and top.
     QRect SetCaptureSize(int width, int height);
@@ -50,6 +53,8 @@ public:
 
     /// Rounds each up to the next even number. True when nothing changed.
     static bool AdjustSize(int& width, int& height);
+    /// The nearest capture size at least `size`, in Qt's coordinates, that is even in the screen's pixels.
+    QSize EvenOnScreen(QSize size) const;
 
     /// The part of a press on the frame that moves or resizes it, as `Qt::Edges`; empty for a move.
     /// Nothing while recording or locked.
@@ -66,6 +71,8 @@ public:
 private:
     static QMargins Border() { return {kBorder, kBorder, kBorder, kBorder}; }
     QSize MinimumSize() const;
+    /// `SetCaptureBoundsRect` in Qt's coordinates.
+    QRect SetLogicalBounds(const QRect& rect);
     void AddPanel();
     void MoveWindowToArea(const TDesktopWindows& windows, TWindowId window) const;
     void UpdateRegion();

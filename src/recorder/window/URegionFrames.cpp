@@ -171,8 +171,7 @@ TRegionRecentAreasFrame::TRegionRecentAreasFrame(TVForm& form, std::function<voi
     };
     List().OnSelect = [this](int index) {
         if (index < 0 || index >= std::ssize(FAreas)) return;
-        // The areas are kept in the screen's own pixels.
-        const QRect area = ToLogicalPixels(FAreas[index], ScreenNearDevicePixel(FAreas[index].topLeft()));
+        const QRect area = FAreas[index];
         const auto setBounds = FSetCaptureBoundsRect;
         Form().ForceClose();
         setBounds(area);
