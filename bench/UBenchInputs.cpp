@@ -115,7 +115,7 @@ void MakeRecording(const QString& page, const QString& fileName, int seconds, co
 
 TBenchInputs MakeInputs(const QString& folder) {
     const TBenchInputs inputs{folder + "/Plain.wmv", folder + "/Webcam.mp4"};
-    if (!QFileInfo::exists(inputs.Plain)) MakeRecording(MakeTextPage(folder), inputs.Plain, kSeconds, "40M");
+    if (!QFileInfo::exists(inputs.Plain)) MakeRecording(TextPage(folder), inputs.Plain, kSeconds, "40M");
     if (!QFileInfo::exists(inputs.Webcam)) {
         Ffmpeg({"-f", "lavfi", "-i", QString("testsrc2=size=640x480:rate=30:duration=%1").arg(kSeconds), "-c:v",
                 "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", inputs.Webcam});
@@ -127,7 +127,11 @@ QString MakeLongRecording(const QString& folder, int seconds) {
     const QString fileName = QString("%1/Scroll%2.wmv").arg(folder).arg(seconds);
     // A lower rate than the plain recording's keeps 5 minutes to a few hundred megabytes; memory goes by frames.
     if (QFileInfo::exists(fileName)) return fileName;
-    const QString page = folder + "/Page.png";
-    MakeRecording(QFileInfo::exists(page) ? page : MakeTextPage(folder), fileName, seconds, "8M");
+    MakeRecording(TextPage(folder), fileName, seconds, "8M");
     return fileName;
+}
+
+QString TextPage(const QString& folder) {
+    const QString page = folder + "/Page.png";
+    return QFileInfo::exists(page) ? page : MakeTextPage(folder);
 }

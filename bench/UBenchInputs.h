@@ -16,3 +16,7 @@ TBenchInputs MakeInputs(const QString& folder);
 
 /// A recording like the plain one, `seconds` long, at 8 Mb/s. Made once in `folder`.
 QString MakeLongRecording(const QString& folder, int seconds);
+
+/// The page that the recordings scroll through, 1920 pixels wide and 2,400 taller than the screen. Made once in
+/// `folder`.
+QString TextPage(const QString& folder);

@@ -1,13 +1,16 @@
 #include "UBenchMeasure.h"
 
 #include <QFile>
+#include <QProcess>
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/base/UError.h"
 
@@ -31,7 +34,7 @@ double TimeMs(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-pid_t SpawnQuietly(const QStringList& command, int descriptor3) {
+pid_t SpawnQuietly(const QStringList& command, int descriptor3, bool showErrors) {
     std::vector<QByteArray> texts;
     for (const QString& word : command) texts.push_back(word.toUtf8());
     std::vector<char*> argv;
@@ -41,7 +44,7 @@ pid_t SpawnQuietly(const QStringList& command, int descriptor3) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (!showErrors) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     if (descriptor3 >= 0) posix_spawn_file_actions_adddup2(&actions, descriptor3, 3);
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
@@ -50,9 +53,9 @@ pid_t SpawnQuietly(const QStringList& command, int descriptor3) {
     return pid;
 }
 
-TBenchCost RunProgram(const QString& program, const QStringList& arguments) {
+TBenchCost RunProgram(const QString& program, const QStringList& arguments, bool showErrors) {
     const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = SpawnQuietly(QStringList{program} + arguments);
+    const pid_t pid = SpawnQuietly(QStringList{program} + arguments, -1, showErrors);
 
     int status = 0;
     rusage usage{};
@@ -63,6 +66,45 @@ TBenchCost RunProgram(const QString& program, const QStringList& arguments) {
     }
     // Linux gives the peak in kilobytes.
     return {wallMs, Ms(usage.ru_utime) + Ms(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024};
+}
+
+TRunning::~TRunning() {
+    kill(FPid, SIGTERM);
+    waitpid(FPid, nullptr, 0);
+}
+
+double TRunning::CpuMs() const {
+    QFile stat(QString("/proc/%1/stat").arg(FPid));
+    if (!stat.open(QIODevice::ReadOnly)) throw EError("The program has ended.");
+    // The name in brackets may hold spaces; the fields after it are counted from its end.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields[0] == "Z") throw EError("The program has ended.");
+    const double ticks = fields[11].toDouble() + fields[12].toDouble();
+    return ticks * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+QString StartDisplay(std::optional<TRunning>& server) {
+    int fds[2];
+    if (pipe(fds) != 0) throw EError("No pipe for the display.");
+    server.emplace(QStringList{"Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, fds[1]);
+    close(fds[1]);
+    QByteArray number;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.isEmpty()) throw EError("Xvfb gave no display.");
+    return ':' + QString::fromLatin1(number);
+}
+
+int CountFrames(const QString& fileName) {
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-count_packets", "-show_entries",
+                            "stream=nb_read_packets", "-of", "csv=p=0", fileName});
+    bool isNumber = false;
+    const int frames = probe.waitForFinished(-1) ? probe.readAllStandardOutput().trimmed().toInt(&isNumber) : 0;
+    if (!isNumber) throw EError(QString("ffprobe could not count the frames of %1.").arg(fileName));
+    return frames;
 }
 
 double Median(std::vector<double> values) {

@@ -21,11 +21,34 @@ struct TBenchCost {
 /// Milliseconds of wall time that `work` takes.
 double TimeMs(const std::function<void()>& work);
 
-/// Runs the program to its end with its output thrown away. Throws `EError` when it cannot start or fails.
-TBenchCost RunProgram(const QString& program, const QStringList& arguments);
+/// Runs the program to its end with its output thrown away, and its errors too unless `showErrors`. Throws `EError`
+/// when it cannot start or fails.
+TBenchCost RunProgram(const QString& program, const QStringList& arguments, bool showErrors = false);
 /// Starts `command`, found on the path, with its output and errors dropped and, when `descriptor3` is given, that
 /// descriptor as its descriptor 3. Throws `EError` when it cannot start.
-pid_t SpawnQuietly(const QStringList& command, int descriptor3 = -1);
+pid_t SpawnQuietly(const QStringList& command, int descriptor3 = -1, bool showErrors = false);
+
+/// A program that runs until this object ends it.
+class TRunning {
+public:
+    /// `displayPipe` is the end that the program writes its display number to, as descriptor 3.
+    explicit TRunning(const QStringList& command, int displayPipe = -1) : FPid(SpawnQuietly(command, displayPipe)) {}
+    ~TRunning();
+    TRunning(const TRunning&) = delete;
+    TRunning& operator=(const TRunning&) = delete;
+
+    /// User and system time so far, from the kernel's clock ticks. Throws `EError` when the program has ended.
+    double CpuMs() const;
+
+private:
+    pid_t FPid = 0;
+};
+
+/// A private X server of 1920 x 1080, whose display it gives.
+QString StartDisplay(std::optional<TRunning>& server);
+
+/// The video packets of a file, as `ffprobe` counts them: the frames that it holds.
+int CountFrames(const QString& fileName);
 
 /// Whether the result must stay at or below the target, or reach it.
 enum class TBenchGoal { AtMost, AtLeast };

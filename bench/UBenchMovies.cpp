@@ -90,19 +90,41 @@ void MakeTutorialMovie(TVMovie& movie, const TBenchInputs& inputs) {
     }
 }
 
+namespace {
+
+TVRectangle& AddRectangle(TVGroup& root, float a, float y, int column) {
+    TVRectangle& item = root.Add<TVRectangle>();
+    item.SetSpan(a, a + 3000);
+    item.SetY(y);
+    item.Basic().TranslateX = static_cast<float>(column) * 150 - 700;
+    TVAction& action = item.Actions().Append();
+    action.A = 500;
+    action.B = 1500;
+    action.Data.TranslateY = 200;
+    return item;
+}
+
+}  // namespace
+
 void MakeItemsMovie(TVMovie& movie, int count) {
     movie.SetWidth(kWidth);
     movie.SetHeight(kHeight);
-    for (int i = 0; i < count; ++i) {
-        TVRectangle& item = movie.Root().Add<TVRectangle>();
-        const float a = static_cast<float>(i / 10) * 1000;
-        item.SetSpan(a, a + 3000);
-        item.SetY(i % 10);
-        item.Basic().TranslateX = static_cast<float>(i % 10) * 150 - 700;
-        TVAction& action = item.Actions().Append();
-        action.A = 500;
-        action.B = 1500;
-        action.Data.TranslateY = 200;
+    for (int i = 0; i < count; ++i) AddRectangle(movie.Root(), static_cast<float>(i / 10) * 1000, i % 10, i % 10);
+}
+
+void MakeCrowdMovie(TVMovie& movie, int count) {
+    // The median row and the two rows on either side of it, which a 1080p window shows whole; a row is a position in
+    // pixels, and the median row closes its gaps.
+    constexpr float kRows[] = {0, -37, 37, -67, 67};
+    constexpr int kInView = 20;
+    constexpr float kRestFrom = 60'000;
+    movie.SetWidth(kWidth);
+    movie.SetHeight(kHeight);
+    for (int i = 0; i < std::min(count, kInView); ++i) {
+        AddRectangle(movie.Root(), static_cast<float>(i / 5) * 3000, kRows[i % 5], i % 5);
+    }
+    for (int i = 0; i < count - kInView; ++i) {
+        AddRectangle(movie.Root(), kRestFrom + static_cast<float>(i / 4) * 3000, kRows[1 + i % 4], i % 4);
     }
 }
 

@@ -20,6 +20,11 @@ void MakeTutorialMovie(TVMovie& movie, const TBenchInputs& inputs);
 /// A blank 1920 x 1080 movie of `count` rectangles, ten to a row of the timeline and each with an action.
 void MakeItemsMovie(TVMovie& movie, int count);
 
+/// A blank 1920 x 1080 movie of `count` rectangles, each 3 s long with an action. The first 20 lie on five rows over
+/// the first 12 s, all in the timeline's view at the start and five of them on the canvas; the others follow from a
+/// minute on, out of view, on the rows beside the median one.
+void MakeCrowdMovie(TVMovie& movie, int count);
+
 /// Exports the movie in `format` as the editor does, to `output`, and gives the wall time. A `b` below 0 exports it
 /// whole. Throws `EError` when the export fails.
 double ExportMs(TVMovie& movie, TBenchFormat format, const QString& output, float b = -1);

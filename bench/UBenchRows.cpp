@@ -1,15 +1,8 @@
 #include "UBenchRows.h"
 
-#include <QFile>
 #include <cmath>
-#include <csignal>
 #include <optional>
 #include <thread>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "UBenchMovies.h"
 #include "contents/annotations/shapes/UVRectangle.h"
@@ -21,8 +14,6 @@
 #include "model/movie/UVMovie.h"
 #include "platform/base/UError.h"
 #include "platform/drawing/UDeviceContext.h"
-
-extern char** environ;
 
 namespace {
 
@@ -129,50 +120,6 @@ double UndoMs(int count) {
     return Median(times);
 }
 
-// --- Other programs ------------------------------------------------------------------------------------------------
-
-/// A program that runs until this object ends it.
-class TRunning {
-public:
-    /// `displayPipe` is the end that the program writes its display number to, as descriptor 3.
-    TRunning(const QStringList& command, int displayPipe = -1) : FPid(SpawnQuietly(command, displayPipe)) {}
-    ~TRunning() {
-        kill(FPid, SIGTERM);
-        waitpid(FPid, nullptr, 0);
-    }
-    TRunning(const TRunning&) = delete;
-    TRunning& operator=(const TRunning&) = delete;
-
-    /// User and system time so far, from the kernel's clock ticks.
-    double CpuMs() const {
-        QFile stat(QString("/proc/%1/stat").arg(FPid));
-        if (!stat.open(QIODevice::ReadOnly)) throw EError("The editor has ended.");
-        // The name in brackets may hold spaces; the fields after it are counted from its end.
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields[0] == "Z") throw EError("The editor has ended.");
-        const double ticks = fields[11].toDouble() + fields[12].toDouble();
-        return ticks * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
-    }
-
-private:
-    pid_t FPid = 0;
-};
-
-/// A private X server, whose display it gives.
-QString StartDisplay(std::optional<TRunning>& server) {
-    int fds[2];
-    if (pipe(fds) != 0) throw EError("No pipe for the display.");
-    server.emplace(QStringList{"Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, fds[1]);
-    close(fds[1]);
-    QByteArray number;
-    char c = 0;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (number.isEmpty()) throw EError("Xvfb gave no display.");
-    return ':' + QString::fromLatin1(number);
-}
-
 }  // namespace
 
 std::vector<TBenchRow> ExportRows(const TBenchSettings& settings, const TBenchInputs& inputs) {
@@ -274,23 +221,6 @@ TBenchRow IdleRow(const TBenchSettings& settings, const TBenchInputs& inputs) {
                         .arg(kIdleMeasureMs / 1000)
                         .arg(kIdleSettleMs / 1000)
                         .arg(std::lround(before))};
-}
-
-std::vector<TBenchRow> PendingRows() {
-    return {{.Work = "record a changing 1080p screen at 60 fps",
-             .Against = "ffmpeg -f x11grab, same codec",
-             .Target = 0.75,
-             .Note = "not measured yet: the recorder's capture and encoding are not finished"},
-            {.Work = "play tutorial in a 1080p window",
-             .Against = "the source's frames",
-             .Target = 98,
-             .Goal = TBenchGoal::AtLeast,
-             .Unit = "% shown",
-             .Note = "not measured yet: the editor's player has no headless entry"},
-            {.Work = "repaint timeline and canvas, 2,000 items, 20 in view",
-             .Against = "a movie of those 20",
-             .Target = 2,
-             .Note = "not measured yet: the views are being reworked and have no headless entry"}};
 }
 
 int ExportForPeak(const TBenchInputs& inputs, const QString& folder, float seconds) {

@@ -22,8 +22,6 @@ std::vector<TBenchRow> EffectRows(const TBenchSettings& settings);
 std::vector<TBenchRow> DocumentRows(const TBenchSettings& settings);
 TBenchRow MemoryRow(const TBenchSettings& settings);
 TBenchRow IdleRow(const TBenchSettings& settings, const TBenchInputs& inputs);
-/// The rows whose work has no headless way in yet, each saying why.
-std::vector<TBenchRow> PendingRows();
 
 /// In a process of its own: exports a recording `seconds` long to MP4, so that its peak memory can be read.
 int ExportForPeak(const TBenchInputs& inputs, const QString& folder, float seconds);

@@ -2,13 +2,17 @@
 // the median ratio beside its target. Not a test: it is built with everything and run by hand or by scripts/bench.
 //
 // Usage: Benchmarks [--runs N] [--only WORD] [--folder DIR]
+// It also runs itself, with other options, for the work that needs a process of its own.
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "UBenchRows.h"
+#include "UBenchDisplay.h"
+#include "UBenchOnDisplay.h"
 #include "contents/UContents.h"
+#include "controls/application/UApplication.h"
+#include "controls/cursors/UUtilsCursors.h"
 #include "foundation/settings/UVApp.h"
 #include "platform/base/UError.h"
 #include "platform/base/UProcessWide.h"
@@ -20,23 +24,46 @@ struct TArguments {
     QString Only;
     QString Folder;
     float PeakSeconds = 0;
+    // The work of a process of its own on a display: what it is given.
+    int RecordSeconds = 0;
+    QString Play;
+    QString Repaint;
+    float Playhead = 0;
+    QString Scroll;
+    int RowsPerSecond = 0;
+
+    bool OnDisplay() const { return RecordSeconds > 0 || !Play.isEmpty() || !Repaint.isEmpty() || !Scroll.isEmpty(); }
 };
 
-TArguments Parse(const QStringList& words) {
+TArguments Parse(int argc, char** argv) {
     TArguments arguments;
-    for (int i = 1; i + 1 < words.size(); i += 2) {
-        if (words[i] == "--runs")
-            arguments.Runs = std::max(1, words[i + 1].toInt());
-        else if (words[i] == "--only")
-            arguments.Only = words[i + 1];
-        else if (words[i] == "--folder")
-            arguments.Folder = words[i + 1];
-        else if (words[i] == "--export-for-peak")
-            arguments.PeakSeconds = words[i + 1].toFloat();
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const QString word = argv[i], value = QString::fromLocal8Bit(argv[i + 1]);
+        if (word == "--runs")
+            arguments.Runs = std::max(1, value.toInt());
+        else if (word == "--only")
+            arguments.Only = value;
+        else if (word == "--folder")
+            arguments.Folder = value;
+        else if (word == "--export-for-peak")
+            arguments.PeakSeconds = value.toFloat();
+        else if (word == "--record")
+            arguments.RecordSeconds = value.toInt();
+        else if (word == "--play")
+            arguments.Play = value;
+        else if (word == "--repaint")
+            arguments.Repaint = value;
+        else if (word == "--playhead")
+            arguments.Playhead = value.toFloat();
+        else if (word == "--scroll")
+            arguments.Scroll = value;
+        else if (word == "--rows-per-second")
+            arguments.RowsPerSecond = value.toInt();
         else
-            throw EError("Unknown option " + words[i]);
+            throw EError("Unknown option " + word);
     }
-    const QStringList groups{"", "export", "effects", "documents", "memory", "idle"};
+    const QStringList groups{"",     "export",    "effects",  "documents", "memory",
+                             "idle", "recording", "playback", "repaint"};
     if (!groups.contains(arguments.Only)) throw EError("There is no group " + arguments.Only);
     return arguments;
 }
@@ -61,25 +88,62 @@ int RunRows(const TArguments& arguments, const TBenchSettings& settings) {
     add("documents", [&] { return DocumentRows(settings); });
     add("memory", [&] { return std::vector{MemoryRow(settings)}; });
     add("idle", [&] { return std::vector{IdleRow(settings, inputs)}; });
-    if (arguments.Only.isEmpty()) rows.insert(rows.end(), PendingRows().begin(), PendingRows().end());
+    add("recording", [&] { return RecordingRows(settings); });
+    add("playback", [&] { return PlaybackRows(settings, inputs); });
+    add("repaint", [&] { return std::vector{RepaintRow(settings)}; });
     Print('\n' + FormatTable(rows));
     return 0;
+}
+
+/// As the recorder or the editor starts, on the display that DISPLAY names, with the work of one row.
+int RunOnDisplay(int argc, char** argv, const TArguments& arguments) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    TApplication application(argc, argv);
+    int result = 1;
+    TApplication::Run(arguments.RecordSeconds > 0 ? TProgram::Recorder : TProgram::Editor, [&] {
+        try {
+            if (arguments.RecordSeconds > 0) {
+                RecordOnDisplay(arguments.Folder, arguments.RecordSeconds);
+            } else if (!arguments.Scroll.isEmpty()) {
+                ScrollOnDisplay(arguments.Scroll, arguments.RowsPerSecond);
+            } else {
+                RegisterContents();
+                LoadCustomCursors();
+                arguments.Play.isEmpty() ? RepaintOnDisplay(arguments.Folder, arguments.Repaint, arguments.Playhead)
+                                         : PlayOnDisplay(arguments.Folder, arguments.Play);
+            }
+            result = 0;
+        } catch (const std::exception& error) {
+            // A message box would wait for a click that never comes.
+            std::fprintf(stderr, "%s\n", MessageOf(error).toUtf8().constData());
+        }
+        return result;
+    });
+    return result;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Our own settings and documents, away from the user's; no window is shown.
+    // Our own settings and documents, away from the user's; no window is shown but on a display of our own.
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
+    TArguments arguments;
+    try {
+        arguments = Parse(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", MessageOf(error).toUtf8().constData());
+        return 1;
+    }
+    if (arguments.OnDisplay()) return RunOnDisplay(argc, argv, arguments);
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     int result = 1;
     try {
-        const TArguments arguments = Parse(QCoreApplication::arguments());
         VApp().Initialize(TProgram::Editor);
         RegisterContents();
         QTemporaryDir scratch;

@@ -41,6 +41,14 @@ QRectF InkBounds(const QGlyphRun& run) {
     return QPolygonF(run.positions()).boundingRect().adjusted(-em, -2 * em, std::max(font.maxCharWidth(), em) + em, em);
 }
 
+/// Whether every corner of the polygon is one of the corners of its bounds.
+bool IsRectangle(const QPolygonF& polygon, const QRectF& bounds) {
+    return polygon.size() >= 4 && std::ranges::all_of(polygon, [&bounds](QPointF point) {
+               return (point.x() == bounds.left() || point.x() == bounds.right()) &&
+                      (point.y() == bounds.top() || point.y() == bounds.bottom());
+           });
+}
+
 }  // namespace
 
 struct TDeviceContext::TState {
@@ -68,6 +76,60 @@ struct TDeviceContext::TState {
 
     void FillInPixels(const QPainterPath& path, const TPaint& paint) {
         Layers.Top().Fill(path, ToBrush(paint, ToPixels()), Layers.Clip(), Antialias);
+    }
+
+    /// The dashes of a straight line, in the same places as its stroke's outline.
+    struct TDashedLine {
+        TPointF From, To;
+        TStroke Stroke;
+        TMatrix ToPixels;
+        QRect Clip;
+        /// The dashes that cover whole pixels, in pixels, and what they cover together.
+        std::vector<QRect> Whole;
+        QRect WholeBounds;
+        /// The other dashes, in the line's own coordinates.
+        QPainterPath Rest;
+    };
+    /// The last line that was dashed: a view draws its dotted lines again at every frame.
+    std::optional<TDashedLine> LastDashedLine;
+
+    // A dotted line across a view is a thousand dashes in a row, and one fill of them all takes time that grows with
+    // the square of their number. A dash that covers whole pixels is filled alone as the rectangle it is: no other
+    // dash shares a pixel with it, so the pixels are the same.
+    const TDashedLine& Dashes(TPointF from, TPointF to, const TStroke& stroke) {
+        const TMatrix toPixels = ToPixels();
+        const QRect clip = Layers.Clip();
+        TDashedLine* last = LastDashedLine ? &*LastDashedLine : nullptr;
+        if (last && last->From == from && last->To == to && last->Stroke == stroke && last->ToPixels == toPixels &&
+            last->Clip == clip) {
+            return *last;
+        }
+        TDashedLine& dashes = LastDashedLine.emplace(TDashedLine{from, to, stroke, toPixels, clip});
+        const QPainterPath outline = VisibleStroke(TShape().MoveTo(from).LineTo(to).Path(), stroke);
+        dashes.Rest.setFillRule(outline.fillRule());
+        for (const QPolygonF& dash : outline.toSubpathPolygons()) {
+            const QRectF bounds = dash.boundingRect();
+            const QRectF pixels = toPixels.MapBounds(TRectF::From(bounds)).ToQt();
+            if (IsRectangle(dash, bounds) && HasWholeEdges(pixels)) {
+                if (const QRect area = NearestPixels(pixels, clip); !area.isEmpty()) {
+                    dashes.Whole.push_back(area);
+                    dashes.WholeBounds |= area;
+                }
+            } else {
+                dashes.Rest.addPolygon(dash);
+                dashes.Rest.closeSubpath();
+            }
+        }
+        return dashes;
+    }
+
+    /// The part of the stroke that can show, in the shape's own coordinates; empty where none does.
+    QPainterPath VisibleStroke(const QPainterPath& path, const TStroke& stroke) const {
+        const double reach = StrokeReach(stroke);
+        const QRect visible = VisiblePixels(path.controlPointRect().adjusted(-reach, -reach, reach, reach));
+        const std::optional<TMatrix> fromPixels = ToPixels().Inverted();
+        if (visible.isEmpty() || !fromPixels) return {};
+        return StrokeOutline(path, stroke, fromPixels->ToQt().mapRect(QRectF(visible)));
     }
 };
 
@@ -173,22 +235,29 @@ void TDeviceContext::FillMesh(std::span<const TTriangle> mesh, const TPaint& pai
 }
 
 void TDeviceContext::Stroke(const TShape& shape, const TPaint& paint, const TStroke& stroke) {
-    const double reach = StrokeReach(stroke);
-    const QRect visible = FState->VisiblePixels(shape.Path().controlPointRect().adjusted(-reach, -reach, reach, reach));
-    const std::optional<TMatrix> fromPixels = FState->ToPixels().Inverted();
-    if (visible.isEmpty() || !fromPixels) return;
-    Fill(TShape(StrokeOutline(shape.Path(), stroke, fromPixels->ToQt().mapRect(QRectF(visible)))), paint);
+    const QPainterPath outline = FState->VisibleStroke(shape.Path(), stroke);
+    if (!outline.isEmpty()) Fill(TShape(outline), paint);
 }
 
 void TDeviceContext::DrawLine(TPointF from, TPointF to, const TPaint& paint, const TStroke& stroke) {
     if (!(stroke.Width > 0) || !IsFinite(QRectF(from.ToQt(), to.ToQt()))) return;
+    const bool isStraight = stroke.Cap == TLineCap::Flat && (from.X == to.X || from.Y == to.Y);
     // Rulers and grids are made of these, and they are just rectangles.
-    if (stroke.Dash == TDashStyle::Solid && stroke.Cap == TLineCap::Flat && (from.X == to.X || from.Y == to.Y)) {
+    if (isStraight && stroke.Dash == TDashStyle::Solid) {
         const TRectF line{from.X, from.Y, to.X, to.Y};
         const float half = stroke.Width / 2;
         return FillRectangle(from.X == to.X ? line.Inflated(half, 0) : line.Inflated(0, half), paint);
     }
-    Stroke(TShape().MoveTo(from).LineTo(to), paint, stroke);
+    if (!isStraight || !FState->ToPixels().IsAxisAligned())
+        return Stroke(TShape().MoveTo(from).LineTo(to), paint, stroke);
+
+    const TState::TDashedLine& dashes = FState->Dashes(from, to, stroke);
+    if (!dashes.Whole.empty()) {
+        QPainter& painter = FState->Layers.Top().Painter(dashes.WholeBounds, dashes.Clip);
+        const QBrush brush = ToBrush(paint, dashes.ToPixels);
+        for (const QRect& dash : dashes.Whole) painter.fillRect(dash, brush);
+    }
+    if (!dashes.Rest.isEmpty()) Fill(TShape(dashes.Rest), paint);
 }
 
 void TDeviceContext::DrawGlyphRun(TPointF origin, const QGlyphRun& run, const TColorF& color) {

@@ -21,6 +21,8 @@ struct TStroke {
     /// Dashes have square caps and lengths in multiples of the width.
     TDashStyle Dash = TDashStyle::Solid;
     float MiterLimit = 10;
+
+    bool operator==(const TStroke&) const = default;
 };
 
 /// Interpolates colour and alpha apart, and keeps its end colours beyond the two points.

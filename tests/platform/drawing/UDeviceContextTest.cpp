@@ -110,6 +110,46 @@ TEST(DeviceContext, DashesKeepTheirPhaseHoweverFarAwayTheLineStarts) {
     EXPECT_LE(LargestDifference(dashed(-460'000, 1e9f), near), 1);
 }
 
+TEST(DeviceContext, AStraightDashedLineShowsTheSamePixelsAsItsStroke) {
+    const struct {
+        TPointF from, to;
+        float width;
+        TDashStyle dash;
+    } cases[] = {
+        // On whole pixels, as a timeline's dotted median is, and a half pixel off them.
+        {{0.5f, 20.5f}, {100, 20.5f}, 1, TDashStyle::Dot},
+        {{0.5f, 20}, {100, 20}, 1, TDashStyle::Dot},
+        {{3, 11}, {97, 11}, 2, TDashStyle::Dash},
+        {{50.5f, -5}, {50.5f, 70}, 1, TDashStyle::DashDotDot},
+        {{-1e6f, 30.5f}, {1e6f, 30.5f}, 3, TDashStyle::DashDot},
+        {{10.25f, 40.5f}, {90.75f, 40.5f}, 1.5f, TDashStyle::Dot},
+    };
+    // Each line is drawn again under a clip and a shift, and then once more as it was.
+    const auto twice = [](const std::function<void(TDeviceContext&)>& draw) {
+        return [draw](TDeviceContext& context) {
+            draw(context);
+            const TClipScope clip(context, {0, 0, 40, 60});
+            context.SetTransform(TMatrix::Translation(0, 7));
+            draw(context);
+            context.SetTransform({});
+            draw(context);
+        };
+    };
+    for (const double ratio : {1.0, 2.0}) {
+        for (const auto& [from, to, width, dash] : cases) {
+            const TStroke stroke{.Width = width, .Dash = dash};
+            const QImage drawn = Painted(
+                kSize, twice([&](TDeviceContext& context) { context.DrawLine(from, to, kInk, stroke); }), ratio);
+            const QImage stroked = Painted(kSize, twice([&](TDeviceContext& context) {
+                                               context.Stroke(TShape().MoveTo(from).LineTo(to), kInk, stroke);
+                                           }),
+                                           ratio);
+            EXPECT_GT(InkedArea(drawn), 0) << from.X << ' ' << from.Y << " at " << ratio;
+            EXPECT_EQ(LargestDifference(drawn, stroked), 0) << from.X << ' ' << from.Y << " at " << ratio;
+        }
+    }
+}
+
 TEST(DeviceContext, HugeShapesAreRightWhereTheyShow) {
     const TEllipse huge{{50, 100'030}, 100'000, 100'000};
     EXPECT_NEAR(InkedArea(Painted(kSize, [&](auto& context) { context.Fill(huge, kInk); })), 100 * 30, 10);

@@ -91,6 +91,25 @@ TEST(DrawImage, AVisiblePartEqualsThatPartOfTheWholeAndStaysPremultiplied) {
     }));
 }
 
+TEST(DrawImage, AScaledPictureDrawnAgainIsTheSameAndAChangedOneShowsItsChange) {
+    QImage noise = Noise({120, 80});
+    const TRectF place{3.5f, 2, 80, 54};
+    constexpr TColorF kWhiteGround{1, 1, 1, 1}, kBlackGround{0, 0, 0, 1};
+    const auto over = [&](const QImage& image, const TColorF& ground, float opacity) {
+        return Painted({90, 60}, [&](TDeviceContext& context) {
+            context.FillRectangle({0, 0, 90, 60}, ground);
+            context.DrawImage(image, place, {.Opacity = opacity, .Interpolation = TInterpolation::Cubic});
+        });
+    };
+    const QImage first = over(noise, kWhiteGround, 0.5f);
+    EXPECT_EQ(over(noise, kWhiteGround, 0.5f), first);
+    // The same scaled pixels are laid over another ground as they are over the first.
+    EXPECT_NE(over(noise, kBlackGround, 0.5f), first);
+    EXPECT_NE(over(noise, kWhiteGround, 1), first);
+    noise.fill(Qt::red);
+    EXPECT_THAT(ColorAt(over(noise, kWhiteGround, 1), 40, 30), ColorNear(0x0000FF, 0));
+}
+
 TEST(Imaging, LargeImagesReuseMemoryButNeverShareIt) {
     QImage first = TransparentImage({1000, 1000});
     first.fill(Qt::red);

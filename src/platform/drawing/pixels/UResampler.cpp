@@ -1,6 +1,7 @@
 #include "platform/drawing/pixels/UResampler.h"
 
 #include <cstring>
+#include <deque>
 #include <numeric>
 #include <vector>
 
@@ -155,18 +156,68 @@ private:
     std::vector<TPixel> FPixels;
 };
 
+/// The scaled pixels of a picture before they were laid over their target. A view paints the frame of a video again
+/// at every tick of its playback, twice as often as the frames change, and in the same place.
+struct TKeptScale {
+    qint64 Source = 0;
+    QRect Area;
+    QRectF Part;
+    TMatrix Matrix;
+    TInterpolation Interpolation = TInterpolation::Cubic;
+    float Opacity = 1;
+    std::vector<TPixel> Pixels;
+
+    bool Serves(const QImage& source, const QRect& area, const TResampling& how) const {
+        return Source == source.cacheKey() && Area == area && Part == how.Source && Matrix == how.Matrix &&
+               Interpolation == how.Interpolation && Opacity == how.Opacity;
+    }
+};
+
+// Enough for every picture of a view: a recording, a camera and a few images.
+constexpr std::size_t kKeptScales = 4;
+
+/// Each thread draws for a target of its own.
+std::deque<TKeptScale>& KeptScales() {
+    thread_local std::deque<TKeptScale> kept;
+    return kept;
+}
+
 }  // namespace
 
 void DrawResampled(QImage& target, const QRect& area, const QImage& source, const TResampling& resampling) {
     const auto& [part, matrix, interpolation, opacity] = resampling;
     if (area.isEmpty() || part.isEmpty()) return;
-    const TFilter across({part.left(), part.right(), matrix.M11, matrix.Dx, area.x(), area.width()}, interpolation, 1);
+    const TPixelRows rows(target);
+    const int width = area.width();
+    std::deque<TKeptScale>& kept = KeptScales();
+    const auto found =
+        std::ranges::find_if(kept, [&](const auto& scale) { return scale.Serves(source, area, resampling); });
+    if (found != kept.end()) {
+        ForEachBand(area.height(), width, [&](int begin, int end) {
+            for (int y = begin; y < end; ++y)
+                BlendRow(rows[area.y() + y] + area.x(), &found->Pixels[std::size_t(y) * width], width);
+        });
+        return;
+    }
+
+    const TFilter across({part.left(), part.right(), matrix.M11, matrix.Dx, area.x(), width}, interpolation, 1);
     const TFilter down({part.top(), part.bottom(), matrix.M22, matrix.Dy, area.y(), area.height()}, interpolation,
                        opacity);
-
-    const TPixelRows rows(target);
-    ForEachBand(area.height(), qint64{area.width()} * across.Taps * down.Taps / kRowsAtOnce, [&](int begin, int end) {
+    TKeptScale scale{source.cacheKey(),
+                     area,
+                     part,
+                     matrix,
+                     interpolation,
+                     opacity,
+                     std::vector<TPixel>(std::size_t(width) * area.height())};
+    ForEachBand(area.height(), qint64{width} * across.Taps * down.Taps / kRowsAtOnce, [&](int begin, int end) {
         TRowResampler resampler(source, across, down);
-        for (int y = begin; y < end; ++y) BlendRow(rows[area.y() + y] + area.x(), resampler.Row(y), area.width());
+        for (int y = begin; y < end; ++y) {
+            const TPixel* row = resampler.Row(y);
+            std::copy(row, row + width, &scale.Pixels[std::size_t(y) * width]);
+            BlendRow(rows[area.y() + y] + area.x(), row, width);
+        }
     });
+    if (kept.size() == kKeptScales) kept.pop_front();
+    kept.push_back(std::move(scale));
 }
