@@ -57,7 +57,6 @@ public:
     TShape& MoveTo(TPointF point);
     TShape& LineTo(TPointF point);
     TShape& QuadraticTo(TPointF control, TPointF end);
-    TShape& BezierTo(TPointF control1, TPointF control2, TPointF end);
     /// An elliptical arc from the current point. Radii too small to reach `end` grow until they do.
     TShape& ArcTo(TPointF end, TSizeF radii, TSweep sweep, TArcSize size);
     TShape& Close();
