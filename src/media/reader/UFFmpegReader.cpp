@@ -34,14 +34,17 @@ bool TFFmpegReader::Open(const QString& fileName, TFFmpegChannels channels) {
 
 void TFFmpegReader::OpenStreams(TFFmpegChannels channels) {
     TInputContext input = OpenInput(FFilename);
-    if (input->duration > 0) FDuration = static_cast<float>(input->duration / (AV_TIME_BASE / 1000));
+    // In whole milliseconds.
+    const std::int64_t durationMs = input->duration / (AV_TIME_BASE / 1000);
+    if (durationMs > 0) FDuration = static_cast<float>(durationMs);
     const bool wantsSound = channels.Contains(channelAudio) && BestStream(*input, AVMEDIA_TYPE_AUDIO) != kNoStream;
 
     if (channels.Contains(channelVideo)) FVideoStreamId = BestStream(*input, AVMEDIA_TYPE_VIDEO);
     if (HasVideo()) FVideo.Open(std::make_unique<TFFmpegDemuxer>(std::move(input), FVideoStreamId));
 
     if (wantsSound) {
-        if (HasVideo()) input = OpenInput(FFilename);
+        // The video's demuxer has taken the first context.
+        if (!input) input = OpenInput(FFilename);
         FAudioStreamId = BestStream(*input, AVMEDIA_TYPE_AUDIO);
     }
     if (HasAudio()) FAudio.Open(std::make_unique<TFFmpegDemuxer>(std::move(input), FAudioStreamId));
