@@ -49,7 +49,7 @@ enum class TArcSize { Small, Large };
 class TShape {
 public:
     TShape() = default;
-    explicit TShape(QPainterPath path) : FPath(std::move(path)) {}
+    explicit TShape(const QPainterPath& path) : FPath(path) {}
     TShape(const TRectF& rect);
     TShape(const TRoundedRect& rect);
     TShape(const TEllipse& ellipse);
