@@ -43,11 +43,11 @@ void TFFmpegReader::OpenStreams(TFFmpegChannels channels) {
     if (HasVideo()) FVideo.Open(std::make_unique<TFFmpegDemuxer>(std::move(input), FVideoStreamId));
 
     if (wantsSound) {
-        // The video's demuxer has taken the first context.
-        if (!input) input = OpenInput(FFilename);
-        FAudioStreamId = BestStream(*input, AVMEDIA_TYPE_AUDIO);
+        // The first context, unless the video's demuxer has taken it.
+        TInputContext sound = input ? std::move(input) : OpenInput(FFilename);
+        FAudioStreamId = BestStream(*sound, AVMEDIA_TYPE_AUDIO);
+        if (HasAudio()) FAudio.Open(std::make_unique<TFFmpegDemuxer>(std::move(sound), FAudioStreamId));
     }
-    if (HasAudio()) FAudio.Open(std::make_unique<TFFmpegDemuxer>(std::move(input), FAudioStreamId));
 
     if (!HasVideo() && !HasAudio()) throw EError("Could not find audio or video stream in the input");
 }
