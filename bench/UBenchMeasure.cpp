@@ -8,10 +8,9 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/base/UError.h"
-
-extern char** environ;
 
 namespace {
 

@@ -95,7 +95,8 @@ void MakeItemsMovie(TVMovie& movie, int count) {
     movie.SetHeight(kHeight);
     for (int i = 0; i < count; ++i) {
         TVRectangle& item = movie.Root().Add<TVRectangle>();
-        const float a = static_cast<float>(i / 10) * 1000;
+        const int second = i / 10;
+        const float a = static_cast<float>(second) * 1000;
         item.SetSpan(a, a + 3000);
         item.SetY(i % 10);
         item.Basic().TranslateX = static_cast<float>(i % 10) * 150 - 700;

@@ -22,8 +22,6 @@
 #include "platform/base/UError.h"
 #include "platform/drawing/UDeviceContext.h"
 
-extern char** environ;
-
 namespace {
 
 // Enough frames that the timer's resolution, and a stall of the thread pool on a busy machine, are lost in the sum.
