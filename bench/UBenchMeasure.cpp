@@ -14,8 +14,6 @@
 
 #include "platform/base/UError.h"
 
-extern char** environ;
-
 namespace {
 
 double Ms(const timeval& time) {

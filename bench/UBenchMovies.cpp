@@ -109,7 +109,10 @@ TVRectangle& AddRectangle(TVGroup& root, float a, float y, int column) {
 void MakeItemsMovie(TVMovie& movie, int count) {
     movie.SetWidth(kWidth);
     movie.SetHeight(kHeight);
-    for (int i = 0; i < count; ++i) AddRectangle(movie.Root(), static_cast<float>(i / 10) * 1000, i % 10, i % 10);
+    for (int i = 0; i < count; ++i) {
+        const int second = i / 10;
+        AddRectangle(movie.Root(), static_cast<float>(second) * 1000, i % 10, i % 10);
+    }
 }
 
 void MakeCrowdMovie(TVMovie& movie, int count) {
@@ -121,10 +124,12 @@ void MakeCrowdMovie(TVMovie& movie, int count) {
     movie.SetWidth(kWidth);
     movie.SetHeight(kHeight);
     for (int i = 0; i < std::min(count, kInView); ++i) {
-        AddRectangle(movie.Root(), static_cast<float>(i / 5) * 3000, kRows[i % 5], i % 5);
+        const int slot = i / 5;
+        AddRectangle(movie.Root(), static_cast<float>(slot) * 3000, kRows[i % 5], i % 5);
     }
     for (int i = 0; i < count - kInView; ++i) {
-        AddRectangle(movie.Root(), kRestFrom + static_cast<float>(i / 4) * 3000, kRows[1 + i % 4], i % 4);
+        const int slot = i / 4;
+        AddRectangle(movie.Root(), kRestFrom + static_cast<float>(slot) * 3000, kRows[1 + i % 4], i % 4);
     }
 }
 

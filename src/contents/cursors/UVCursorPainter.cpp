@@ -30,7 +30,9 @@ TPicture MakePicture(const TRectF& bounds, int pixelRatio, const std::function<v
     TDeviceContext context(pixels.size(), pixelRatio);
     TD2DCanvas canvas(context);
     canvas.BeginDraw();
-    context.SetTransform(TMatrix::Translation(-pixels.x() / pixelRatio, -pixels.y() / pixelRatio));
+    const auto ratio = static_cast<float>(pixelRatio);
+    context.SetTransform(
+        TMatrix::Translation(-static_cast<float>(pixels.x()) / ratio, -static_cast<float>(pixels.y()) / ratio));
     paint(canvas);
     canvas.EndDraw();
     return {context.Target(), pixels.topLeft(), static_cast<double>(pixelRatio)};

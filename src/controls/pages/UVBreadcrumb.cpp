@@ -145,7 +145,7 @@ void TVBreadcrumb::PaintLevel(QPainter& painter, int index) const {
     FillRect(painter, cell, FItemColor);
     if (isLast) {
         const QRectF tag = cell;
-        const QPointF notch(cell.x() + FItemPadding / 2, tag.center().y());
+        const QPointF notch(cell.x() + FItemPadding / 2.0, tag.center().y());
         PaintPolygon(painter, {tag.topLeft(), tag.topRight(), tag.bottomRight(), tag.bottomLeft(), notch},
                      InkColor(FItemLastColor));
     } else if (cell.x() > 0) {

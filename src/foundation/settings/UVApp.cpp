@@ -70,7 +70,7 @@ QString TVApp::UniqueFileName(const QString& dir, const QString& baseName, const
     CreateFolder(dir);
     for (int i = 0;; ++i) {
         const QString name = i == 0 ? baseName : baseName + '-' + QString::number(i);
-        const QString candidate = dir + QString(pattern).replace("%s", name);
+        QString candidate = dir + QString(pattern).replace("%s", name);
         if (!QFileInfo::exists(candidate)) return candidate;
     }
 }

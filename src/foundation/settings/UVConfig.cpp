@@ -79,7 +79,7 @@ void TVConfig::ResetWindow() {
 }
 
 bool TVConfig::IsWindowOnScreen() const {
-    const auto middle = [](double start, int length) { return Trunc(start + length / 2); };
+    const auto middle = [](int start, int length) { return start + length / 2; };
     const QPoint center(middle(WindowLeft, WindowWidth), middle(WindowTop, WindowHeight));
     return std::ranges::any_of(QGuiApplication::screens(),
                                [center](const QScreen* screen) { return screen->geometry().contains(center); });

@@ -34,17 +34,20 @@ bool TFFmpegReader::Open(const QString& fileName, TFFmpegChannels channels) {
 
 void TFFmpegReader::OpenStreams(TFFmpegChannels channels) {
     TInputContext input = OpenInput(FFilename);
-    if (input->duration > 0) FDuration = static_cast<float>(input->duration / (AV_TIME_BASE / 1000));
+    // In whole milliseconds.
+    const std::int64_t durationMs = input->duration / (AV_TIME_BASE / 1000);
+    if (durationMs > 0) FDuration = static_cast<float>(durationMs);
     const bool wantsSound = channels.Contains(channelAudio) && BestStream(*input, AVMEDIA_TYPE_AUDIO) != kNoStream;
 
     if (channels.Contains(channelVideo)) FVideoStreamId = BestStream(*input, AVMEDIA_TYPE_VIDEO);
     if (HasVideo()) FVideo.Open(std::make_unique<TFFmpegDemuxer>(std::move(input), FVideoStreamId));
 
     if (wantsSound) {
-        if (HasVideo()) input = OpenInput(FFilename);
-        FAudioStreamId = BestStream(*input, AVMEDIA_TYPE_AUDIO);
+        // The first context, unless the video's demuxer has taken it.
+        TInputContext sound = input ? std::move(input) : OpenInput(FFilename);
+        FAudioStreamId = BestStream(*sound, AVMEDIA_TYPE_AUDIO);
+        if (HasAudio()) FAudio.Open(std::make_unique<TFFmpegDemuxer>(std::move(sound), FAudioStreamId));
     }
-    if (HasAudio()) FAudio.Open(std::make_unique<TFFmpegDemuxer>(std::move(input), FAudioStreamId));
 
     if (!HasVideo() && !HasAudio()) throw EError("Could not find audio or video stream in the input");
 }

@@ -24,7 +24,6 @@ public:
     const TVBasic& StoredBasic() const { return FBasic; }
     /// From the item's space to its group's.
     TMatrix Matrix() const { return Basic().Matrix(); }
-    TMatrix StoredMatrix() const { return FBasic.Matrix(); }
     /// The pose that was in effect at `Clone`.
     const TVBasic& CloneBasic() const { return FCloneBasic; }
     TMatrix CloneMatrix() const { return FCloneBasic.Matrix(); }
@@ -39,7 +38,6 @@ public:
     TVHandle& HandleCenter() const { return *FHandleCenter; }
     TVHandle& HandleRotateZ() const { return *FHandleRotateZ; }
     virtual TCursor Cursor() const { return FCursor; }
-    void SetCursor(TCursor cursor) { FCursor = cursor; }
 
     /// The item's opacity is left to the caller, who normally is `TVGroup::PaintChildrenTo`.
     virtual void PaintTo(TD2DCanvas& canvas, const TMatrix& m) = 0;

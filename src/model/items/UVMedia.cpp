@@ -17,8 +17,8 @@ TVMedia::TMaker& MakerOf(TVMediaType mediaType) {
 
 void ApplyToChildren(const TVGroup& group, const TVMedia& source, int verb, TVMediaApplyToAll kind) {
     for (TVMedia* child : group.Children()) {
-        const auto* inner = dynamic_cast<const TVGroup*>(child);
-        if (inner && kind == applyToMovie) ApplyToChildren(*inner, source, verb, kind);
+        if (kind == applyToMovie && child->MediaType() == mediaGroup)
+            ApplyToChildren(static_cast<const TVGroup&>(*child), source, verb, kind);
         if (child->MediaType() == source.MediaType() && child != &source) child->ApplyFrom(source, verb);
     }
 }

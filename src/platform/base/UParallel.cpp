@@ -30,7 +30,8 @@ class TWorkerPool {
 public:
     TWorkerPool() {
         const unsigned threads = std::min(std::thread::hardware_concurrency(), kMaxThreads);
-        for (unsigned i = 1; i < threads; ++i) FWorkers.emplace_back([this](std::stop_token stop) { Work(stop); });
+        for (unsigned i = 1; i < threads; ++i)
+            FWorkers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
 
     int ThreadCount() const { return static_cast<int>(FWorkers.size()) + 1; }
@@ -44,7 +45,7 @@ public:
     }
 
 private:
-    void Work(std::stop_token stop) {
+    void Work(const std::stop_token& stop) {
         std::unique_lock lock(FMutex);
         while (FLoopAdded.wait(lock, stop, [this] { return !FLoops.empty(); })) RunNextRange(*FLoops.front(), lock);
     }

@@ -1,5 +1,6 @@
 #include "platform/desktop/UHotKey.h"
 
+#include <QDebug>
 #include <QSocketNotifier>
 
 #include <xcb/xcb_keysyms.h>
@@ -64,8 +65,9 @@ private:
 TGlobalHotKey::TGlobalHotKey(int functionKey, std::function<void()> onPress) {
     try {
         FGrab = std::make_unique<TGrab>(kKeysymF1 + functionKey - 1, std::move(onPress));
-    } catch (const EDesktopError&) {
+    } catch (const EDesktopError& error) {
         // The command stays within reach of the mouse.
+        qWarning().noquote() << "Working without the hot key." << MessageOf(error);
     }
 }
 

@@ -112,7 +112,7 @@ struct TScreenGrabber::TState {
     QImage TryGrab() {
         if (X.IsBroken()) return {};
         if (Visible.isEmpty()) return PlaceOnBlack({}, {}, Area.size());
-        const QImage part = Method == TGrabMethod::SharedMemory ? GrabShared() : GrabByRequest();
+        QImage part = Method == TGrabMethod::SharedMemory ? GrabShared() : GrabByRequest();
         if (part.isNull() || Visible == Area) return part;
         return PlaceOnBlack(part, Visible.topLeft() - Area.topLeft(), Area.size());
     }

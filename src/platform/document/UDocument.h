@@ -32,6 +32,12 @@ using TArray = std::vector<TValue>;
 class TDocument {
 public:
     TDocument() = default;
+    // Defined once `TMember` is complete, as clang instantiates them where `TValue` first needs them.
+    TDocument(const TDocument&);
+    TDocument(TDocument&&) noexcept;
+    TDocument& operator=(const TDocument&);
+    TDocument& operator=(TDocument&&) noexcept;
+    ~TDocument();
     /// `TDocument{{"Icon", "#"}, {"Order", 99}}`
     TDocument(std::initializer_list<TMember> members);
     /// For readers: linear in the number of members. Of two with one name, the later value takes the earlier place.
@@ -117,6 +123,12 @@ struct TMember {
 
     bool operator==(const TMember&) const = default;
 };
+
+inline TDocument::TDocument(const TDocument&) = default;
+inline TDocument::TDocument(TDocument&&) noexcept = default;
+inline TDocument& TDocument::operator=(const TDocument&) = default;
+inline TDocument& TDocument::operator=(TDocument&&) noexcept = default;
+inline TDocument::~TDocument() = default;
 
 /// The enumerator with that stored ordinal, or `fallback` for one outside 0..`last`.
 template <class TEnum>

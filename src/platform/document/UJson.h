@@ -9,7 +9,7 @@
 QByteArray ToJson(const TDocument& document);
 
 /// Takes any UTF-8 JSON object, also with a byte-order mark, NaN and Infinity. Throws `EDocumentError`.
-TDocument ParseJson(const QByteArray& text);
+TDocument ParseJson(const QByteArray& bytes);
 
 /// Throws `EFileError` or `EDocumentError`.
 TDocument LoadJsonFile(const QString& fileName);

@@ -128,6 +128,6 @@ struct TMatrix {
     std::optional<TMatrix> Inverted() const;
     constexpr bool IsAxisAligned() const { return M12 == 0 && M21 == 0; }
 
-    friend TMatrix operator*(const TMatrix& first, const TMatrix& second);
+    friend TMatrix operator*(const TMatrix& a, const TMatrix& b);
     bool operator==(const TMatrix&) const = default;
 };

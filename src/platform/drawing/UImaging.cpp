@@ -50,7 +50,7 @@ void SaveImage(const QString& fileName, const QImage& image) {
 
 QImage ScaleImage(const QImage& image, QSize size) {
     if (image.isNull() || size.isEmpty()) return {};
-    const QImage source = image.convertToFormat(kImageFormat);
+    QImage source = image.convertToFormat(kImageFormat);
     if (size == source.size()) return source;
     QImage result = TransparentImage(size);
     const TMatrix scale = TMatrix::Scale(double(size.width()) / image.width(), double(size.height()) / image.height());

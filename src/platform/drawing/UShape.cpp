@@ -62,11 +62,6 @@ TShape& TShape::QuadraticTo(TPointF control, TPointF end) {
     return *this;
 }
 
-TShape& TShape::BezierTo(TPointF control1, TPointF control2, TPointF end) {
-    FPath.cubicTo(control1.ToQt(), control2.ToQt(), end.ToQt());
-    return *this;
-}
-
 TShape& TShape::ArcTo(TPointF end, TSizeF radii, TSweep sweep, TArcSize size) {
     // Worked out where the ellipse is the unit circle.
     const QPointF from = FPath.currentPosition(), to = end.ToQt();

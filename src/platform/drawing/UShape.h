@@ -51,7 +51,7 @@ enum class TArcSize { Small, Large };
 class TShape {
 public:
     TShape() = default;
-    explicit TShape(QPainterPath path) : FPath(std::move(path)) {}
+    explicit TShape(const QPainterPath& path) : FPath(path) {}
     TShape(const TRectF& rect);
     TShape(const TRoundedRect& rect);
     TShape(const TEllipse& ellipse);
@@ -59,7 +59,6 @@ public:
     TShape& MoveTo(TPointF point);
     TShape& LineTo(TPointF point);
     TShape& QuadraticTo(TPointF control, TPointF end);
-    TShape& BezierTo(TPointF control1, TPointF control2, TPointF end);
     /// An elliptical arc from the current point. Radii too small to reach `end` grow until they do.
     TShape& ArcTo(TPointF end, TSizeF radii, TSweep sweep, TArcSize size);
     TShape& Close();

@@ -19,7 +19,7 @@ public:
         if (const auto found = FYoung.find(request); found != FYoung.end()) return found->second;
 
         const auto old = FOld.extract(request);
-        const auto shaped = old ? old.mapped() : std::make_shared<const TShapedText>(ShapeText(request));
+        auto shaped = old ? old.mapped() : std::make_shared<const TShapedText>(ShapeText(request));
         FYoungWeight += request.Text.size() + kWeightOfEntry;
         if (FYoungWeight > kGenerationWeight) {
             FOld = std::exchange(FYoung, {});
@@ -250,5 +250,5 @@ TShape GlyphOutlines(const TTextGlyphRun& run) {
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         path.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i] + run.Origin.ToQt()));
     }
-    return TShape(std::move(path));
+    return TShape(path);
 }

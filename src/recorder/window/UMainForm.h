@@ -39,7 +39,6 @@ public:
     ~TMainForm() override;
 
     TMainPage Page() const { return FPage; }
-    TActionMode ActionMode() const { return FActionMode; }
     bool Paused() const;
     TRegionForm& RegionForm() const { return *FRegionForm; }
 

@@ -65,7 +65,6 @@ public:
 
     TVButton& LockButton() const { return *btnLock; }
     TVFormButton& SizeButton() const { return *fbtnSize; }
-    TVFormButton& WindowsButton() const { return *btnWindows; }
     TVButton& FullScreenButton() const { return *btnFullScreen; }
 
 private:

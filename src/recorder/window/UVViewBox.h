@@ -34,7 +34,6 @@ public:
 
     const QImage& WebcamPicture() const { return FWebcamPicture; }
     const TLevelGraph& MicrophoneGraph() const { return FMicrophone; }
-    const TLevelGraph& ComputerSoundGraph() const { return FComputerSound; }
 
     /// Moves each history on by one place, the latest level entering at its end.
     void UpdateLevels();

@@ -84,6 +84,7 @@ TEST(CursorTrack, ACutOrDamagedFileIsRefusedOrTrustworthy) {
     for (const qsizetype length : places) EXPECT_THROW(load(whole.left(length)), EError) << length;
     // Every byte spoilt in turn.
     int trusted = 0;
+    int refused = 0;
     for (const qsizetype at : places) {
         for (const char spoilt : {'\x00', '\x01', '\x7f', '\xff'}) {
             QByteArray bytes = whole;
@@ -101,10 +102,12 @@ TEST(CursorTrack, ACutOrDamagedFileIsRefusedOrTrustworthy) {
                 }
                 ASSERT_TRUE(std::ranges::is_sorted(read.Samples, {}, &TCursorSample::Time)) << at;
             } catch (const EError&) {
+                ++refused;
             }
         }
     }
     EXPECT_GT(trusted, 0);
+    EXPECT_GT(refused, 0);
 }
 
 TEST(CursorTrack, StoresEachPointerOnce) {

@@ -77,7 +77,7 @@ TEST_F(PaintedFrames, FadeFollowsTheEasedProgressOfEachTransition) {
     for (const float zoom : kZooms) {
         for (const auto& [time, progress] : cases) {
             const QImage frame = Frame(time, zoom);
-            const auto faded = [progress](int level) { return Round(255 + (level - 255) * progress); };
+            const auto faded = [share = progress](int level) { return Round(255 + (level - 255) * share); };
             const TColor expected = MakeColor(faded(200), faded(100), faded(50));
             EXPECT_THAT(At(frame, kCenter, zoom), ColorNear(expected)) << time << " at " << zoom;
             EXPECT_EQ(At(frame, {150, -30}, zoom), kWhite) << time << " at " << zoom;
@@ -137,8 +137,9 @@ TEST_F(PaintedFrames, TheShadowFallsAtItsAngleOnTheScreenAndFollowsTheZoom) {
             EXPECT_EQ(inked, OnFrame(clip, zoom) | cast) << angle << " " << turn << " at " << zoom;
             EXPECT_EQ(ClipPixels(frame), OnFrame(clip, zoom)) << angle << " " << turn << " at " << zoom;
             // Half of the black shadow over white, in the middle of its far edge.
-            const QPoint farEdge =
-                cast.center() + QPoint(direction.X * (cast.width() / 2 - 1), direction.Y * (cast.height() / 2 - 1));
+            const int reachX = cast.width() / 2 - 1;
+            const int reachY = cast.height() / 2 - 1;
+            const QPoint farEdge = cast.center() + QPoint(direction.X * reachX, direction.Y * reachY);
             EXPECT_THAT(ColorAt(frame, farEdge.x(), farEdge.y()), ColorNear(MakeColor(128, 128, 128), 1))
                 << angle << " " << turn << " at " << zoom;
         }

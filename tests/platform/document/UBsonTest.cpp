@@ -33,15 +33,18 @@ TEST(Bson, KeepsEveryTypeApart) {
 
 TEST(Bson, DamageGivesAnErrorOrADocument) {
     const QByteArray whole = ToBson(kSample);
+    int refused = 0;
     for (qsizetype at = 0; at < whole.size(); ++at) {
         EXPECT_THROW(ParseBson(whole.left(at)), EDocumentError) << at;
         for (const char byte : {'\x00', '\x02', '\x7f', '\xff'}) {
             try {
                 ParseBson(QByteArray(whole).replace(at, 1, QByteArray(1, byte)));
             } catch (const EDocumentError&) {
+                ++refused;
             }
         }
     }
+    EXPECT_GT(refused, 0);
     EXPECT_THROW(ParseBson(Framed(QByteArray::fromHex("02 7300 7f000000 c3a900"))), EDocumentError);
 }
 

@@ -28,8 +28,7 @@ bool ForEachRun(const QImage& picture, const auto& take) {
     for (int y = 0; y < picture.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = 0, end = 0; x < width; x = end) {
-            while (++end < width && row[end] == row[x]) {
-            }
+            for (end = x + 1; end < width && row[end] == row[x];) ++end;
             if (!take(row[x] | qRgb(0, 0, 0), x, y, end - x)) return false;
         }
     }

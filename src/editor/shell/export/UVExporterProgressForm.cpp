@@ -63,10 +63,6 @@ void TVExporterProgressForm::Progress(float progress) {
     if (progress > 0) lbTimeRemaining->setText(RemainingTimeText(FStopwatch.elapsed(), progress));
 }
 
-QString TVExporterProgressForm::RemainingText() const {
-    return lbTimeRemaining->text();
-}
-
 void TVExporterProgressForm::Cancel() {
     if (!btCancel->isEnabled()) return;
     FExporter.Stop();

@@ -17,8 +17,6 @@ public:
 
     /// The export has ended: the window closes for good.
     void Finish();
-    /// What the remaining-time label reads.
-    QString RemainingText() const;
 
 private:
     void Progress(float progress);

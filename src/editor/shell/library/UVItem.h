@@ -145,8 +145,6 @@ public:
     ~TVItemD2D() override;
 
     TVGroup& Group() const { return *FGroup; }
-    /// Maps the group's space into the thumbnail: its items, and 10 units around them, fill it centred.
-    const TMatrix& D2DMatrix() const { return FD2DMatrix; }
     /// The group at `time`, in milliseconds, as a thumbnail-sized picture.
     QImage Render(float time, bool isExport);
     /// Shows the frame at the playhead again, as when a video frame it waited for arrived.
@@ -168,6 +166,7 @@ private:
     void ReleaseGroup();
 
     std::unique_ptr<TVGroup> FGroup;
+    /// Maps the group's space into the thumbnail: its items, and 10 units around them, fill it centred.
     TMatrix FD2DMatrix;
     /// The resources that the group's load added, which only this tile uses.
     std::vector<TVResource*> FResources;

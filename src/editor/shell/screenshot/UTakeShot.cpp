@@ -70,7 +70,7 @@ TTakeShot::TTakeShot(QScreen& screen)
 std::optional<TShot> TTakeShot::SaveShot() const {
     if (!FIsSelected) return std::nullopt;
     PlayShutter();
-    const TShot shot{VApp().NewScreenshotFileName(), FCropper->CropRect()};
+    TShot shot{VApp().NewScreenshotFileName(), FCropper->CropRect()};
     SaveImage(shot.ShotFile, FData);
     return shot;
 }

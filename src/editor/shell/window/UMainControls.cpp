@@ -173,9 +173,9 @@ void TMainControls::FitTimeline() const {
     SetTimelineHeight(VConfig().TimelineHeight);
 }
 
-void TMainControls::SetTimelineHeight(int height) const {
+void TMainControls::SetTimelineHeight(int wanted) const {
     const int room = std::max(FWindow.height() - kMinHeightAboveTimeline, kMinTimelineHeight);
-    pnlTimeline->resize(pnlTimeline->width(), Clamp(height, kMinTimelineHeight, room));
+    pnlTimeline->resize(pnlTimeline->width(), Clamp(wanted, kMinTimelineHeight, room));
     Realign(*pnlTimeline->parentWidget());
     FWindow.setMinimumSize(kStripWidth + kPropertiesWidth + kMinStageSide,
                            kMinHeightAboveTimeline + pnlTimeline->height());

@@ -39,7 +39,7 @@ private:
     void AddStage(QWidget& parent);
     void AddPanes(QWidget& parent, TMainActions& actions);
     void ShowAddPage(int index) const;
-    void SetTimelineHeight(int height) const;
+    void SetTimelineHeight(int wanted) const;
 
     TControl& FWindow;
     TControl* pnlTimeline = nullptr;

@@ -84,7 +84,7 @@ void TPopupFrame::AddMenu(std::vector<TPopupCommand> commands) {
     lsbMenu.CustomDraw = [commands](int index, bool, TColor&, TColor& textColor) {
         if (!commands[index].CanRun) textColor = kSilver;
     };
-    lsbMenu.OnSelect = [this, &lsbMenu, commands](int index) {
+    lsbMenu.OnSelect = [this, &lsbMenu, commands = std::move(commands)](int index) {
         if (index == TVListBox::kNoItem) return;
         if (!commands[index].CanRun) return lsbMenu.SetItemIndex(TVListBox::kNoItem);
         Close();

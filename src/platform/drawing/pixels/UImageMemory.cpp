@@ -70,6 +70,7 @@ QImage RecycledImage(QSize size, QImage::Format format) {
     auto loan = std::make_unique<TLoan>(TLoan{spares->Take(stride * size.height()), spares});
     QImage image(loan->Block.Bytes.get(), size.width(), size.height(), stride, format, EndLoan, loan.get());
     if (image.isNull()) throw std::bad_alloc();
-    loan.release();
+    // EndLoan deletes it with the image; a null image never calls it.
+    loan.release();  // NOLINT(bugprone-unused-return-value)
     return image;
 }

@@ -1,5 +1,7 @@
 #include "editor/shell/dialogs/media/UViewImage.h"
 
+#include <QDebug>
+
 #include "editor/shell/dialogs/media/UVViewer.h"
 #include "platform/drawing/UImaging.h"
 
@@ -19,7 +21,8 @@ TViewImage::TViewImage(const QString& fileName) : TViewMedia(fileName, kClientSi
     try {
         Viewer().LoadImage(LoadImage(fileName));
         FLoaded = true;
-    } catch (const EImageError&) {
+    } catch (const EImageError& error) {
         // The dialog shows an empty picture, and its details nothing.
+        qWarning().noquote() << "Cannot show" << fileName << "-" << MessageOf(error);
     }
 }

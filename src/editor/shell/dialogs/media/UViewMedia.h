@@ -55,7 +55,6 @@ protected:
     virtual bool AlwaysShowsCrop() const = 0;
 
     void SetFlipsEnabled(bool enabled);
-    QWidget& ToolBar() const { return *pnlToolbar; }
 
 private:
     void AddToolBar();

@@ -14,7 +14,7 @@
 namespace {
 
 bool AskCrop(TVShellServices& shell, const TVResourceContent& clip, TVCropAndFlip& crop) {
-    const QString fileName = clip.Filename();
+    const QString& fileName = clip.Filename();
     const auto* video = dynamic_cast<const TVVideoContent*>(&clip);
     if (!video) return shell.CropImage(fileName, crop);
 
