@@ -165,6 +165,7 @@ void ExtractFile(zip_t* archive, zip_uint64_t index, const QString& path) {
 
 void WriteZipArchive(const QString& fileName, const std::vector<TZipEntry>& entries) {
     // Nothing touches the disk before the close, which fills the target and then puts it in place of the file.
+    RemoveStrayTemporaries(fileName);
     TArchiveTarget target(fileName);
     zip_error_t error;
     zip_error_init(&error);
