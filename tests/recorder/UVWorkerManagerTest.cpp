@@ -4,8 +4,11 @@
 
 #include "UTestCamera.h"
 #include "UTestRecorder.h"
+#include "media/recording/URecordInfo.h"
+#include "platform/base/UFiles.h"
 #include "recorder/capture/URecWebcam.h"
 #include "support/UTestDisplay.h"
+#include "support/UTestFullDisk.h"
 #include "support/UTestWindow.h"
 
 namespace recorder {
@@ -132,6 +135,52 @@ TEST_F(WorkerManagerOnDisplay, AFlashAndABeepStayTogether) {
     const double beepMs = 1000.0 * (loud - samples.begin()) / kTestSampleRate;
     EXPECT_GT(flashMs, 2000);
     EXPECT_NEAR(beepMs, flashMs, 100);
+}
+
+TEST_F(WorkerManagerOnDisplay, AFullDiskEndsTheSessionWithAnErrorAndLeavesTheEarlierOnesAsTheyWere) {
+    OpenSounds();
+    TVConfig& config = VConfig();
+    config.RecordMicrophone = true;
+    config.RecordComputerSound = true;
+    config.RecordDesktopCursors = true;
+    TVWorkerManager& manager = VWorkerManager();
+    manager.SetRect({0, 0, 320, 240});
+    XDoTool("mousemove 150 120");
+    ASSERT_TRUE(manager.Initialize() && manager.Start()) << manager.LastError();
+    Pass(1000);
+    ASSERT_TRUE(manager.Stop()) << manager.LastError();
+    TVSessionCollection& sessions = manager.Sessions();
+    sessions.Save();
+    const TRecordedSession earlier = *sessions.Items().First();
+    ASSERT_THAT(FileNames(earlier.Files),
+                testing::UnorderedElementsAre("desktop.wmv", "microphone.flac", "desktop.cursors"));
+    std::vector<QByteArray> recorded;
+    for (const QString& file : earlier.Files) recorded.push_back(ReadFile(file));
+    const QByteArray info = ReadFile(sessions.Filename());
+
+    QString failure;
+    manager.OnFailure = [&failure](const QString& message) { failure = message; };
+    OpenSounds();
+    {
+        // Room for the headers, and for a moment of sound.
+        const TFullDisk disk(40'000);
+        ASSERT_TRUE(manager.Initialize() && manager.Start()) << manager.LastError();
+        ASSERT_TRUE(WaitUntil([&] { return !failure.isEmpty(); }));
+    }
+    manager.OnFailure = nullptr;
+
+    EXPECT_FALSE(manager.Running());
+    EXPECT_THAT(failure.toStdString(), testing::HasSubstr("File too large"));
+    for (std::size_t i = 0; i < recorded.size(); ++i) EXPECT_EQ(ReadFile(earlier.Files[i]), recorded[i]) << i;
+    EXPECT_EQ(ReadFile(sessions.Filename()), info);
+    // What the broken session wrote until then is listed after the earlier one.
+    sessions.Save();
+    const TRecordInfo listed = LoadRecordInfo(sessions.Filename());
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0], earlier);
+    const QStringList broken = listed[1].Files.filter("desktop-2.wmv");
+    ASSERT_EQ(broken.size(), 1);
+    EXPECT_FALSE(DecodeFrames(broken[0]).empty()) << "what fitted is kept";
 }
 
 }  // namespace

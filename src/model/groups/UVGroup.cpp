@@ -5,6 +5,7 @@
 #include "foundation/canvas/UD2DCanvas.h"
 #include "foundation/math/UUtilsMath.h"
 #include "model/selection/UVSelection.h"
+#include "platform/document/UJson.h"
 
 TVGroup::TVGroup() : FSelection(std::make_unique<TVSelection>(*this)) {
     FType = mediaGroup;
@@ -60,23 +61,48 @@ void TVGroup::Open(const TDocument& doc, bool loadResources) {
     Arrange(false);
 }
 
-void TVGroup::OpenChildren(const TArray& array, bool loadResources) {
-    for (const TValue& element : array) {
-        const TDocument& doc = element.AsDocument();
-        const int ordinal = doc["_type"].AsInteger();
-        TVMedia* child = CreateClass(EnumFromOrdinal(ordinal, kLastMediaType, mediaNone), *this);
-        if (!child) throw EDocumentError(QStringLiteral("Unknown kind of item (%1)").arg(ordinal));
+void TVGroup::OpenJson(const QByteArray& text, bool loadResources) {
+    const TDocument rest =
+        ParseJson(text, {"Children"}, [&](const TValue& element) { OpenChild(element, loadResources); });
+    Open(rest, loadResources);
+}
 
-        auto dropHalfRead = qScopeGuard([&] { Delete(*child); });
-        child->Open(doc, loadResources);
-        dropHalfRead.dismiss();
-    }
+void TVGroup::OpenChildren(const TArray& array, bool loadResources) {
+    for (const TValue& element : array) OpenChild(element, loadResources);
+}
+
+void TVGroup::OpenChild(const TValue& element, bool loadResources) {
+    const TDocument& doc = element.AsDocument();
+    const int ordinal = doc["_type"].AsInteger();
+    TVMedia* child = CreateClass(EnumFromOrdinal(ordinal, kLastMediaType, mediaNone), *this);
+    if (!child) throw EDocumentError(QStringLiteral("Unknown kind of item (%1)").arg(ordinal));
+
+    auto dropHalfRead = qScopeGuard([&] { Delete(*child); });
+    child->Open(doc, loadResources);
+    dropHalfRead.dismiss();
 }
 
 TDocument TVGroup::Save() const {
+    TDocument doc = SaveWithoutChildren();
+    if (!FChildren.IsEmpty()) doc.Set("Children", SaveChildren());
+    return doc;
+}
+
+QByteArray TVGroup::SaveJson() const {
+    TJsonWriter writer;
+    const TDocument own = SaveWithoutChildren();
+    for (const auto& [name, value] : own.Members()) writer.Add(name, value);
+    if (!FChildren.IsEmpty()) {
+        writer.BeginArray("Children");
+        for (const TVMedia* child : FChildren) writer.AddElement(child->Save());
+        writer.EndArray();
+    }
+    return writer.Finish();
+}
+
+TDocument TVGroup::SaveWithoutChildren() const {
     TDocument doc = TVActionContent::Save();
     if (FBookmarks.Available()) doc.Set("Bookmarks", FBookmarks.Save());
-    if (!FChildren.IsEmpty()) doc.Set("Children", SaveChildren());
     return doc;
 }
 

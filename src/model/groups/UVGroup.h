@@ -48,6 +48,11 @@ public:
 
     /// Appends a child for each document. Throws `EDocumentError`, keeping the children before the bad one.
     void OpenChildren(const TArray& array, bool loadResources);
+    /// Appends a child for the document. Throws `EDocumentError`, and then adds none.
+    void OpenChild(const TValue& element, bool loadResources);
+    /// `Open(ParseJson(text))` for a root, each child made as soon as its text is read, so that a large movie's
+    /// document is never held whole. Throws as `Open` does, keeping the children before the bad one.
+    void OpenJson(const QByteArray& text, bool loadResources);
     TArray SaveChildren() const;
 
     void SelectAll();
@@ -79,6 +84,8 @@ public:
     /// Adds to the children that the group has.
     void Open(const TDocument& doc, bool loadResources) override;
     TDocument Save() const override;
+    /// `ToJson(Save())`, written a child at a time, so that a large movie's document is never held whole.
+    QByteArray SaveJson() const;
     /// Adds to the children that the group has.
     void Assign(const TVMedia& source) override;
     void Refresh() override;
@@ -98,6 +105,7 @@ private:
     float ChildrenTime() const { return Group() ? LocalTime() : Playhead; }
     /// The end of the children, if that falls strictly inside the group's own span.
     std::optional<float> EarlyEnd() const;
+    TDocument SaveWithoutChildren() const;
     /// A root never passes through the factory, so every group finishes itself in its constructor.
     void FinishConstruction() override {}
     void MakeMeasures() override;

@@ -16,18 +16,17 @@ constexpr int kFastestCompression = 1;
 
 QByteArray TakeSnapshot() {
     const TScopedValue realPaths(VEnvironmentVariables().Macros, TPathMacros::None);
-    QByteArray snapshot = qCompress(ToJson(VMovie().Root().Save()), kFastestCompression);
+    QByteArray snapshot = qCompress(VMovie().Root().SaveJson(), kFastestCompression);
     snapshot.squeeze();
     return snapshot;
 }
 
 void ShowSnapshot(const QByteArray& snapshot) {
-    const TDocument doc = ParseJson(qUncompress(snapshot));
     const TScopedValue realPaths(VEnvironmentVariables().Macros, TPathMacros::None);
     TVGroup& root = VMovie().Root();
     root.Clear();
     root.Bookmarks().Init();
-    root.Open(doc, false);
+    root.OpenJson(qUncompress(snapshot), false);
 }
 
 }  // namespace

@@ -104,7 +104,12 @@ bool TVMovie::Open(const QString& fileName, bool loadResources) {
     Clear();
     // Before the items are read, as their paths start from its folder.
     FFilename = file.absoluteFilePath();
-    if (Attempt(FLastError, [&] { Read(LoadJsonFile(FFilename), loadResources); })) return true;
+    // Each item is made as soon as its text is read, so that a large movie's document is never held whole.
+    const auto read = [&] {
+        const auto openChild = [&](const TValue& child) { FRoot->OpenChild(child, loadResources); };
+        Read(ParseJson(ReadFile(FFilename), {"Root", "Children"}, openChild), loadResources);
+    };
+    if (Attempt(FLastError, read)) return true;
     Init();
     return false;
 }

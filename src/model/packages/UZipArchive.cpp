@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <cerrno>
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -58,6 +60,69 @@ void AddEntry(zip_t* archive, const TZipEntry& entry) {
     }
 }
 
+/// The file that the library writes the archive to: a `QSaveFile`, whose temporary has no name until it replaces the
+/// package. A kill while the library writes its own temporary beside the package would leave that behind.
+class TArchiveTarget {
+public:
+    explicit TArchiveTarget(const QString& fileName) : FFile(fileName) {
+        FFile.setDirectWriteFallback(false);
+        zip_error_init(&FError);
+    }
+    ~TArchiveTarget() { zip_error_fini(&FError); }
+    TArchiveTarget(const TArchiveTarget&) = delete;
+    TArchiveTarget& operator=(const TArchiveTarget&) = delete;
+
+    static zip_int64_t Command(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        return static_cast<TArchiveTarget*>(self)->Do(data, length, command);
+    }
+    /// Why the file could not be written; empty when something else failed.
+    const QString& Failure() const { return FFailure; }
+
+private:
+    zip_int64_t Do(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        switch (command) {
+            case ZIP_SOURCE_SUPPORTS: return ZIP_SOURCE_SUPPORTS_WRITABLE;
+            // A new archive, as the library knows a missing file: nothing of the old package is read.
+            case ZIP_SOURCE_STAT: return Refuse(ZIP_ER_READ, ENOENT);
+            // Unbuffered, because a buffer that is flushed only by commit() can fail unnoticed on a full disk.
+            case ZIP_SOURCE_BEGIN_WRITE: return Checked(FFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            case ZIP_SOURCE_WRITE: {
+                const auto size = static_cast<qint64>(length);
+                return Checked(FFile.write(static_cast<const char*>(data), size) == size) < 0 ? -1 : size;
+            }
+            case ZIP_SOURCE_SEEK_WRITE: return SeekWrite(data, length);
+            case ZIP_SOURCE_TELL_WRITE: return FFile.pos();
+            case ZIP_SOURCE_COMMIT_WRITE: return Checked(FFile.commit());
+            case ZIP_SOURCE_ROLLBACK_WRITE: FFile.cancelWriting(); return 0;
+            case ZIP_SOURCE_ERROR: return zip_error_to_data(&FError, data, length);
+            case ZIP_SOURCE_FREE: return 0;
+            default: return Refuse(ZIP_ER_OPNOTSUPP);
+        }
+    }
+
+    zip_int64_t SeekWrite(void* data, zip_uint64_t length) {
+        const auto* args = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &FError);
+        if (!args) return -1;
+        const qint64 from = args->whence == SEEK_SET ? 0 : args->whence == SEEK_CUR ? FFile.pos() : FFile.size();
+        return Checked(FFile.seek(from + args->offset));
+    }
+
+    zip_int64_t Checked(bool done) {
+        if (done) return 0;
+        FFailure = FFile.errorString();
+        return Refuse(ZIP_ER_WRITE);
+    }
+
+    zip_int64_t Refuse(int code, int systemCode = 0) {
+        zip_error_set(&FError, code, systemCode);
+        return -1;
+    }
+
+    QSaveFile FFile;
+    zip_error_t FError;
+    QString FFailure;
+};
+
 bool IsLink(zip_t* archive, zip_uint64_t index) {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
@@ -99,10 +164,22 @@ void ExtractFile(zip_t* archive, zip_uint64_t index, const QString& path) {
 }  // namespace
 
 void WriteZipArchive(const QString& fileName, const std::vector<TZipEntry>& entries) {
-    // Nothing touches the disk before the close, which writes a temporary and renames it over the file.
-    TArchive archive = OpenArchive(fileName, ZIP_CREATE | ZIP_TRUNCATE, "create file");
+    // Nothing touches the disk before the close, which fills the target and then puts it in place of the file.
+    RemoveStrayTemporaries(fileName);
+    TArchiveTarget target(fileName);
+    zip_error_t error;
+    zip_error_init(&error);
+    const TSource source(zip_source_function_create(TArchiveTarget::Command, &target, &error));
+    TArchive archive(source ? zip_open_from_source(source.get(), ZIP_CREATE | ZIP_TRUNCATE, &error) : nullptr);
+    const QString reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    if (!archive) Fail("create file", fileName, reason);
+    zip_source_keep(source.get());  // The archive holds it too, and frees it with itself.
+
     for (const TZipEntry& entry : entries) AddEntry(archive.get(), entry);
-    if (zip_close(archive.get()) < 0) Fail("create file", fileName, zip_strerror(archive.get()));
+    if (zip_close(archive.get()) < 0) {
+        Fail("create file", fileName, target.Failure().isEmpty() ? zip_strerror(archive.get()) : target.Failure());
+    }
     std::ignore = archive.release();  // Closing has freed it.
 }
 

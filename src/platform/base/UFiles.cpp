@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 QByteArray ReadFile(const QString& fileName) {
@@ -14,7 +15,19 @@ QByteArray ReadFile(const QString& fileName) {
     throw EFileError(QString("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
 }
 
+void RemoveStrayTemporaries(const QString& fileName) {
+    // The temporary has no name until it is finished; then it takes one like "Demo.qpx.Ab3xY9" for the moment before
+    // the rename, and a kill in that moment leaves it behind.
+    const QFileInfo target(fileName);
+    const QRegularExpression stray('^' + QRegularExpression::escape(target.fileName()) + R"(\.[A-Za-z0-9]{6}$)");
+    const QDir folder = target.dir();
+    for (const QString& name : folder.entryList({target.fileName() + ".??????"}, QDir::Files | QDir::Hidden)) {
+        if (stray.match(name).hasMatch()) QFile::remove(folder.filePath(name));
+    }
+}
+
 void ReplaceFile(const QString& fileName, const QByteArray& content) {
+    RemoveStrayTemporaries(fileName);
     // Unbuffered, because a buffer that is flushed only by commit() can fail unnoticed on a full disk.
     QSaveFile file(fileName);
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(content) == content.size() &&

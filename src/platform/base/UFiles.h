@@ -15,7 +15,10 @@ public:
 QByteArray ReadFile(const QString& fileName);
 
 /// Writes a temporary and renames it over `fileName`. Throws `EFileError`, leaving the old file and no temporary.
+/// First removes what a write of that file that was killed in its last moment left beside it.
 void ReplaceFile(const QString& fileName, const QByteArray& content);
+/// The finished temporaries of writes of `fileName` that were killed before they renamed them.
+void RemoveStrayTemporaries(const QString& fileName);
 
 /// Creates the folder and its missing parents. Throws `EFileError`.
 void CreateFolder(const QString& folder);

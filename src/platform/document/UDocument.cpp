@@ -27,6 +27,14 @@ std::optional<double> NumberOf(const TValue& value) {
     return isNumeric ? std::optional(number) : std::nullopt;
 }
 
+bool NamesAreUnique(const std::vector<TMember>& members) {
+    for (auto member = members.begin(); member != members.end(); ++member) {
+        const auto isNamedSo = [&](const TMember& earlier) { return earlier.Name == member->Name; };
+        if (std::any_of(members.begin(), member, isNamedSo)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TDocument::TDocument(std::initializer_list<TMember> members) : FMembers(members) {}
@@ -35,11 +43,17 @@ TDocument TDocument::FromMembers(std::vector<TMember> members) {
     // Searching is quicker than hashing for the handful of members that real files have.
     constexpr std::size_t kMaxSearchedMembers = 32;
     TDocument document;
-    document.FMembers.reserve(members.size());
     if (members.size() <= kMaxSearchedMembers) {
+        // Real files name every member once, and then the list is taken as it is.
+        if (NamesAreUnique(members)) {
+            document.FMembers = std::move(members);
+            return document;
+        }
+        document.FMembers.reserve(members.size());
         for (TMember& member : members) document.Set(member.Name, std::move(member.Value));
         return document;
     }
+    document.FMembers.reserve(members.size());
     std::unordered_map<std::string_view, std::size_t> places;
     for (TMember& member : members) {
         const auto [place, isNew] = places.try_emplace(member.Name, document.FMembers.size());

@@ -3,13 +3,51 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/document/UDocument.h"
 
 QByteArray ToJson(const TDocument& document);
 
+class TJsonText;
+
+/// Writes the text that `ToJson` gives a document, a member at a time, so that a long array of documents can be
+/// written an element at a time and never held whole.
+class TJsonWriter {
+public:
+    TJsonWriter();
+    ~TJsonWriter();
+    TJsonWriter(const TJsonWriter&) = delete;
+    TJsonWriter& operator=(const TJsonWriter&) = delete;
+
+    void Add(const std::string& name, const TValue& value);
+    /// Starts a member that is an array, whose elements follow through `AddElement` until `EndArray`.
+    void BeginArray(const std::string& name);
+    void AddElement(const TValue& value);
+    void EndArray();
+    /// Closes the document and gives its text.
+    QByteArray Finish();
+
+private:
+    std::unique_ptr<TJsonText> FText;
+    bool FIsEmpty = true;
+    bool FHasElements = false;
+};
+
 /// Takes any UTF-8 JSON object, also with a byte-order mark, NaN and Infinity. Throws `EDocumentError`.
 TDocument ParseJson(const QByteArray& bytes);
+
+using TJsonElementSink = std::function<void(const TValue& element)>;
+/// The names that lead from the top level to an array: `{"Root", "Children"}`.
+using TJsonPath = std::vector<std::string_view>;
+/// As `ParseJson`, but hands each element of the arrays at `streamed` to `onElement` as soon as it is read, and leaves
+/// those arrays out of the result: a long array of documents is never held whole. What `onElement` throws ends the
+/// reading.
+TDocument ParseJson(const QByteArray& text, const TJsonPath& streamed, const TJsonElementSink& onElement);
 
 /// Throws `EFileError` or `EDocumentError`.
 TDocument LoadJsonFile(const QString& fileName);

@@ -15,26 +15,31 @@ namespace {
 constexpr unsigned kParseFlags =
     rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag | rapidjson::kParseNumbersAsStringsFlag;
 
-TValue NumberFrom(const QByteArray& text) {
+TValue NumberFrom(const char* begin, const char* end) {
     std::int64_t integer = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), integer);
-    if (error == std::errc() && end == text.end()) {
+    const auto [last, error] = std::from_chars(begin, end, integer);
+    if (error == std::errc() && last == end) {
         return std::in_range<std::int32_t>(integer) ? TValue(static_cast<std::int32_t>(integer)) : TValue(integer);
     }
     double number = 0;
-    if (std::from_chars(text.begin(), text.end(), number).ec == std::errc()) return number;
-    return text.toDouble();  // Out of range: an infinity or 0.
+    if (std::from_chars(begin, end, number).ec == std::errc()) return number;
+    return QByteArray(begin, end - begin).toDouble();  // Out of range: an infinity or 0.
 }
 
 /// Builds the document from the parser's events.
 class TDocumentBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TDocumentBuilder> {
 public:
+    TDocumentBuilder() = default;
+    /// The elements of the arrays at `streamed` go to `onElement`, not into the result.
+    TDocumentBuilder(const TJsonPath& streamed, const TJsonElementSink& onElement)
+        : FStreamed(&streamed), FOnElement(&onElement) {}
+
     TDocument TakeDocument() { return std::move(FDocument); }
     const char* Refusal() const { return FRefusal; }
 
     bool Null() { return Add({}); }
     bool Bool(bool value) { return Add(value); }
-    bool RawNumber(const Ch* text, unsigned size, bool) { return Add(NumberFrom(QByteArray(text, size))); }
+    bool RawNumber(const Ch* text, unsigned size, bool) { return Add(NumberFrom(text, text + size)); }
     bool String(const Ch* text, unsigned size, bool) { return Add(QString::fromUtf8(text, size)); }
     bool Key(const Ch* text, unsigned size, bool) {
         FOpen.back().Members.push_back({std::string(text, size), {}});
@@ -42,8 +47,13 @@ public:
     }
 
     bool StartObject() { return Open({.IsArray = false}); }
-    bool StartArray() { return Open({.IsArray = true}); }
-    bool EndArray(unsigned) { return Add(Close().Elements); }
+    bool StartArray() { return Open({.IsArray = true, .IsStreamed = OpensStreamedArray()}); }
+    bool EndArray(unsigned) {
+        TContainer array = Close();
+        if (!array.IsStreamed) return Add(std::move(array.Elements));
+        FOpen.back().Members.pop_back();
+        return true;
+    }
     bool EndObject(unsigned) {
         TDocument document = TDocument::FromMembers(Close().Members);
         if (!FOpen.empty()) return Add(std::move(document));
@@ -54,9 +64,20 @@ public:
 private:
     struct TContainer {
         bool IsArray = false;
+        bool IsStreamed = false;
         TArray Elements;
         std::vector<TMember> Members;
     };
+
+    /// Whether the array that starts is the value of the member at the path, which every open object has begun.
+    bool OpensStreamedArray() const {
+        if (!FStreamed || FOpen.size() != FStreamed->size()) return false;
+        for (std::size_t level = 0; level < FOpen.size(); ++level) {
+            const TContainer& container = FOpen[level];
+            if (container.IsArray || container.Members.back().Name != (*FStreamed)[level]) return false;
+        }
+        return true;
+    }
 
     bool Open(TContainer container) {
         if (std::ssize(FOpen) == kMaxDocumentDepth) return Refuse("The document is nested too deeply.");
@@ -74,6 +95,10 @@ private:
         if (FOpen.empty()) return Refuse("The text is not a JSON object.");
         if (TContainer& container = FOpen.back(); container.IsArray) {
             container.Elements.push_back(std::move(value));
+            if (container.IsStreamed) {
+                (*FOnElement)(container.Elements.back());
+                container.Elements.pop_back();
+            }
         } else {
             container.Members.back().Value = std::move(value);
         }
@@ -85,6 +110,8 @@ private:
         return false;
     }
 
+    const TJsonPath* FStreamed = nullptr;
+    const TJsonElementSink* FOnElement = nullptr;
     std::vector<TContainer> FOpen;
     TDocument FDocument;
     const char* FRefusal = nullptr;
@@ -112,23 +139,33 @@ void ReplaceUnpairedSurrogates(QByteArray& text) {
     }
 }
 
-}  // namespace
-
-TDocument ParseJson(const QByteArray& bytes) {
+TDocument Parse(const QByteArray& bytes, TDocumentBuilder& builder) {
     constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
     QByteArray text = bytes.startsWith(kByteOrderMark) ? bytes.mid(kByteOrderMark.size()) : bytes;
     ReplaceUnpairedSurrogates(text);
     // The parser takes a zero for the end of the text, and would pass over whatever follows it.
     if (const qsizetype zero = text.indexOf('\0'); zero >= 0) ThrowParseError(text, zero, "Invalid character.");
 
-    rapidjson::StringStream stream(text.data());
-    TDocumentBuilder builder;
+    // Read where it lies: a text shared with the caller is not copied.
+    rapidjson::StringStream stream(text.constData());
     if (const rapidjson::ParseResult result = rapidjson::Reader().Parse<kParseFlags>(stream, builder);
         result.IsError()) {
         ThrowParseError(text, static_cast<qsizetype>(result.Offset()),
                         builder.Refusal() ? builder.Refusal() : rapidjson::GetParseError_En(result.Code()));
     }
     return builder.TakeDocument();
+}
+
+}  // namespace
+
+TDocument ParseJson(const QByteArray& text) {
+    TDocumentBuilder builder;
+    return Parse(text, builder);
+}
+
+TDocument ParseJson(const QByteArray& text, const TJsonPath& streamed, const TJsonElementSink& onElement) {
+    TDocumentBuilder builder(streamed, onElement);
+    return Parse(text, builder);
 }
 
 TDocument LoadJsonFile(const QString& fileName) {

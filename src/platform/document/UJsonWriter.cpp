@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "platform/base/UFiles.h"
 #include "platform/document/UJson.h"
@@ -36,23 +37,31 @@ bool IsPlain(char16_t unit) {
     return unit >= 32 && unit <= 127 && unit != '"' && unit != '\\';
 }
 
-class TJsonWriter {
+}  // namespace
+
+/// The text and the depth it has reached; every value is written whole.
+class TJsonText {
 public:
-    QByteArray TakeText() { return std::move(FText); }
+    QByteArray Take() { return std::move(FText); }
 
     void Write(const TDocument& document) {
-        FText += '{';
-        ++FDepth;
-        const char* separator = "";
+        OpenDocument();
+        bool first = true;
         for (const auto& [name, value] : document.Members()) {
-            FText += std::exchange(separator, ",");
-            StartLine();
-            WriteName(name);
-            FText += " : ";
+            StartMember(name, std::exchange(first, false));
             WriteValue(value);
         }
+        CloseDocument(document.IsEmpty());
+    }
+
+    void OpenDocument() {
+        FText += '{';
+        ++FDepth;
+    }
+
+    void CloseDocument(bool isEmpty) {
         --FDepth;
-        if (document.IsEmpty()) {
+        if (isEmpty) {
             FText += ' ';
         } else {
             StartLine();
@@ -60,11 +69,33 @@ public:
         FText += '}';
     }
 
-private:
+    /// Up to the value.
+    void StartMember(const std::string& name, bool isFirst) {
+        if (!isFirst) FText += ',';
+        StartLine();
+        WriteName(name);
+        FText += " : ";
+    }
+
+    void OpenArray() {
+        FText += '[';
+        ++FDepth;
+    }
+
+    void StartElement(bool isFirst) {
+        if (!isFirst) FText += ", ";
+    }
+
+    void CloseArray() {
+        --FDepth;
+        FText += ']';
+    }
+
     void WriteValue(const TValue& value) {
         std::visit([this](const auto& stored) { Write(stored); }, value.Storage());
     }
 
+private:
     void Write(std::monostate) { FText += "null"; }
     void Write(bool value) { FText += value ? "true" : "false"; }
     void Write(std::int32_t value) { FText += QByteArray::number(value); }
@@ -73,15 +104,13 @@ private:
     void Write(const QByteArray& bytes) { FText += '"' + bytes.toBase64() + '"'; }
 
     void Write(const TArray& array) {
-        FText += '[';
-        ++FDepth;
-        const char* separator = "";
+        OpenArray();
+        bool first = true;
         for (const TValue& value : array) {
-            FText += std::exchange(separator, ", ");
+            StartElement(std::exchange(first, false));
             WriteValue(value);
         }
-        --FDepth;
-        FText += ']';
+        CloseArray();
     }
 
     /// Every name the program stores is plain ASCII, which needs no trip through UTF-16.
@@ -132,12 +161,41 @@ private:
     int FDepth = 0;
 };
 
-}  // namespace
+TJsonWriter::TJsonWriter() : FText(std::make_unique<TJsonText>()) {
+    FText->OpenDocument();
+}
+
+TJsonWriter::~TJsonWriter() = default;
+
+void TJsonWriter::Add(const std::string& name, const TValue& value) {
+    FText->StartMember(name, std::exchange(FIsEmpty, false));
+    FText->WriteValue(value);
+}
+
+void TJsonWriter::BeginArray(const std::string& name) {
+    FText->StartMember(name, std::exchange(FIsEmpty, false));
+    FText->OpenArray();
+    FHasElements = false;
+}
+
+void TJsonWriter::AddElement(const TValue& value) {
+    FText->StartElement(!std::exchange(FHasElements, true));
+    FText->WriteValue(value);
+}
+
+void TJsonWriter::EndArray() {
+    FText->CloseArray();
+}
+
+QByteArray TJsonWriter::Finish() {
+    FText->CloseDocument(FIsEmpty);
+    return FText->Take();
+}
 
 QByteArray ToJson(const TDocument& document) {
-    TJsonWriter writer;
-    writer.Write(document);
-    return writer.TakeText();
+    TJsonText text;
+    text.Write(document);
+    return text.Take();
 }
 
 void SaveJsonFile(const QString& fileName, const TDocument& document) {

@@ -3,6 +3,7 @@
 #include "model/groups/UVSurfaceEnum.h"
 #include "model/selection/UVClipboard.h"
 #include "model/selection/UVSelection.h"
+#include "platform/document/UJson.h"
 #include "support/UTestItems.h"
 #include "support/UTestSupport.h"
 
@@ -38,6 +39,8 @@ std::vector<std::string> KeysOf(const TDocument& doc) {
 
 TEST_F(Group, SurvivesSavingAndCopying) {
     EXPECT_TRUE(Root.Save().IsEmpty());
+    EXPECT_EQ(Root.SaveJson(), ToJson({}));
+    Root.Bookmarks().SetValues(1, 700);
     TVGroup& inner = AddGroup(1000, 5000);
     inner.SetTitle("Inner");
     inner.Bookmarks().SetValues(3, 250);
@@ -55,6 +58,14 @@ TEST_F(Group, SurvivesSavingAndCopying) {
     TVGroup reopened;
     reopened.Open(Root.Save(), true);
     EXPECT_EQ(reopened.Save(), Root.Save());
+    // Written and read a child at a time, the text and the group are those of the whole document.
+    AddBox(Root, 0, 300);
+    EXPECT_EQ(Root.SaveJson(), ToJson(Root.Save()));
+    TVGroup whole;
+    whole.Open(Root.Save(), true);
+    TVGroup streamed;
+    streamed.OpenJson(Root.SaveJson(), true);
+    EXPECT_EQ(streamed.Save(), whole.Save());
     EXPECT_EQ(inner.Duplicate().Save(), inner.Save());
 }
 

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -25,7 +26,8 @@ TVMovie& BigMovie() {
 }
 
 /// Saves the movie by `save`, with the old and the new colour in turn, in a child process, and kills that at many
-/// moments, from before its first write to well into its second save. Gives what was on disk after each kill.
+/// moments, from before its first write to well into its second save. Gives what was on disk after each kill, and
+/// expects nothing else beside it once the next save has tidied what a kill in its last moment may leave.
 template <class TSave>
 std::vector<QByteArray> KillSaves(TVMovie& movie, const QString& file, TSave save) {
     QElapsedTimer clock;
@@ -51,6 +53,11 @@ std::vector<QByteArray> KillSaves(TVMovie& movie, const QString& file, TSave sav
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status)) << "the saves failed";
         kept.push_back(ReadFile(file));
+        EXPECT_TRUE(save(file));
+        EXPECT_THAT(
+            QFileInfo(file).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            testing::ElementsAre(QFileInfo(file).fileName()))
+            << "after kill " << moment;
     }
     return kept;
 }

@@ -1,5 +1,7 @@
 #include "platform/base/UFiles.h"
 
+#include <QDir>
+
 #include "support/UTestFullDisk.h"
 #include "support/UTestSupport.h"
 
@@ -14,6 +16,19 @@ TEST(ReplaceFile, AFullDiskLeavesTheOldFileAndNothingElse) {
 
     EXPECT_EQ(ReadFile(fileName), "old");
     EXPECT_EQ(QFileInfo(fileName).dir().entryList(QDir::Files | QDir::Hidden), QStringList{"movie.qpx"});
+}
+
+TEST(ReplaceFile, TidiesOnlyWhatAKilledWriteOfThatFileLeft) {
+    const QDir folder(ScratchPath("Tidy/"));
+    const QStringList kept = {"a.qpx.bak", "a.qpx.Ab3x", "a.qpx.Ab3xY9.qpx", "b.qpx.Ab3xY9"};
+    for (const QString& name : kept + QStringList{"a.qpx.Ab3xY9", "a.qpx.000000"}) {
+        ReplaceFile(folder.filePath(name), "other");
+    }
+
+    ReplaceFile(folder.filePath("a.qpx"), "new");
+
+    EXPECT_THAT(folder.entryList(QDir::Files | QDir::Hidden),
+                testing::UnorderedElementsAreArray(kept + QStringList{"a.qpx"}));
 }
 
 TEST(LowerExtension, LooksOnlyAtTheLastComponent) {

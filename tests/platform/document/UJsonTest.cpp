@@ -29,6 +29,34 @@ TEST(Json, WritesTheTextFormByteForByte) {
     EXPECT_EQ(ParseJson(text), document);
 }
 
+TEST(Json, AWriterGivesTheTextOfTheWholeDocument) {
+    const TArray list{TDocument{{"x", 1.0}}, TDocument{}, 7};
+    const TDocument document{{"Name", "a"}, {"Empty", TArray{}}, {"List", list}, {"Inner", TDocument{{"y", true}}}};
+    TJsonWriter writer;
+    writer.Add("Name", "a");
+    writer.BeginArray("Empty");
+    writer.EndArray();
+    writer.BeginArray("List");
+    for (const TValue& element : list) writer.AddElement(element);
+    writer.EndArray();
+    writer.Add("Inner", TDocument{{"y", true}});
+
+    EXPECT_EQ(writer.Finish(), ToJson(document));
+    EXPECT_EQ(TJsonWriter().Finish(), ToJson({}));
+}
+
+TEST(Json, HandsOverTheElementsOfAStreamedArrayAndLeavesItOut) {
+    const QByteArray text = R"({"Root": {"Children": [{"a": 1}, 2, [3]], "Keep": 4}, "Children": [5]})";
+    std::vector<TValue> handed;
+    const TDocument rest =
+        ParseJson(text, {"Root", "Children"}, [&](const TValue& element) { handed.push_back(element); });
+
+    EXPECT_EQ(handed, (std::vector<TValue>{TDocument{{"a", 1}}, 2, TArray{3}}));
+    EXPECT_EQ(rest, (TDocument{{"Root", TDocument{{"Keep", 4}}}, {"Children", TArray{5}}}));
+    EXPECT_THROW(ParseJson(text, {"Children"}, [](const TValue&) { throw EDocumentError("Refused."); }),
+                 EDocumentError);
+}
+
 TEST(Json, NumbersIgnoreADecimalCommaLocale) {
     const TDecimalCommaLocale german;
 

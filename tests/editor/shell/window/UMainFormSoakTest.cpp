@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
 #include <deque>
+#include <optional>
 #include <random>
 
 #include "contents/UContents.h"
@@ -15,6 +17,8 @@
 #include "contents/annotations/strokes/UVArrow.h"
 #include "contents/annotations/text/UVText.h"
 #include "editor/shell/window/UMain.h"
+#include "editor/views/surface/UVSurface.h"
+#include "editor/views/surface/UVSurfaceHit.h"
 #include "foundation/settings/UVApp.h"
 #include "model/groups/UVGroup.h"
 #include "model/movie/UVMovie.h"
@@ -36,7 +40,10 @@ QString SaveMixedMovie() {
     TVMovie movie;
     TVGroup& root = movie.Root();
     root.Add<TVRectangle>().SetSpan(0, 3000);
-    root.Add<TVText>().SetSpan(500, 2500);
+    // In a row of its own, so that it starts with the movie and shows while the playhead is near the start.
+    TVText& text = root.Add<TVText>();
+    text.SetSpan(0, 2500);
+    text.SetY(TVMedia::MedianTall());
     root.Add<TVCircle>().SetSpan(1000, 4000);
     root.Add<TVArrow>().SetSpan(0, 2000);
     root.Add<TVStep>().SetSpan(2000, 5000);
@@ -46,6 +53,26 @@ QString SaveMixedMovie() {
     const QString fileName = VApp().DirMyMovies() + "Soak.qpx";
     EXPECT_TRUE(movie.SaveAs(fileName)) << movie.LastError();
     return fileName;
+}
+
+/// A point of the view where the text item of the edited group that `choice` picks shows and takes a double click,
+/// which then opens it for typing. None while that item does not show, or lies under others there.
+std::optional<QPoint> TextOnCanvas(const TVSurface& view, int choice) {
+    if (!view.Group()) return std::nullopt;
+    std::vector<TVText*> texts;
+    for (TVMedia* child : view.Group()->Children()) {
+        if (auto* text = dynamic_cast<TVText*>(child)) texts.push_back(text);
+    }
+    if (texts.empty()) return std::nullopt;
+    TVText& text = *texts[choice % texts.size()];
+    const TMatrix toView = text.Matrix() * view.SurfaceMatrix();
+    // Off the middle too, where the handles of a selected item lie.
+    const TRectF bounds = text.BoundsRect();
+    for (const TPointF inside : {TPointF{}, bounds.TopLeft() * 0.5f, bounds.BottomRight() * 0.5f}) {
+        const TPointF at = toView.Map(inside);
+        if (HitTestAt(view, at).Media() == &text) return QPoint(std::lround(at.X), std::lround(at.Y));
+    }
+    return std::nullopt;
 }
 
 class SoakOnDisplay : public testing::Test {
@@ -117,10 +144,17 @@ TEST_F(SoakOnDisplay, RandomActionsLeaveAMovieThatSavesAndReopensUnchanged) {
                 break;
             }
             case 2: {
-                const QPoint at = somewhere(surface);
-                DoubleClick(surface, at);
+                // Now and then aimed at a text, which a random point seldom finds showing.
+                const int choice = below(4);
+                if (const std::optional<QPoint> text = choice < 2 ? TextOnCanvas(VSurface(), choice) : std::nullopt) {
+                    DoubleClick(VSurface(), *text);
+                    done = QString("double click text %1,%2 and type").arg(text->x()).arg(text->y());
+                } else {
+                    const QPoint at = somewhere(surface);
+                    DoubleClick(surface, at);
+                    done = QString("double click canvas %1,%2 and type").arg(at.x()).arg(at.y());
+                }
                 TypeText(window, "Soak");
-                done = QString("double click canvas %1,%2 and type").arg(at.x()).arg(at.y());
                 break;
             }
             case 3: {
