@@ -23,6 +23,9 @@ constexpr int kAnimationStartMs = 3000;
 constexpr int kSoundRate = 48'000;
 constexpr int kGapSamples = kSoundRate / 1000;
 constexpr float kSilence = 1e-4f;
+// The source's encoder lets the tone ring out in its last frames, quiet stretches and all, so the last 100 ms of sound
+// are the source's own and not looked at.
+constexpr int kRingOutSamples = kSoundRate / 10;
 // The playhead under which the crowd movie has its 20 items in view.
 constexpr float kCrowdPlayhead = 1000;
 
@@ -77,7 +80,7 @@ struct TGaps {
     double LongestMs = 0;
 };
 
-/// The runs of silence in what the device played, between its first sound and its last.
+/// The runs of silence in what the device played, between its first sound and the ring-out before its last.
 TGaps GapsIn(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) throw EError("The playback left no sound.");
@@ -88,8 +91,9 @@ TGaps GapsIn(const QString& fileName) {
         loud.push_back(std::abs(samples[i]) > kSilence || std::abs(samples[i + 1]) > kSilence);
     }
     const auto first = std::ranges::find(loud, true);
-    const auto last = std::ranges::find(loud.rbegin(), loud.rend(), true).base();
-    if (first >= last) throw EError("The playback was silent.");
+    const auto lastSound = std::ranges::find(loud.rbegin(), loud.rend(), true).base();
+    if (lastSound - first <= kRingOutSamples) throw EError("The playback was silent.");
+    const auto last = lastSound - kRingOutSamples;
     TGaps gaps;
     for (auto i = first; i < last;) {
         const auto end = std::find(i, last, true);

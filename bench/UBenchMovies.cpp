@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
+// Rows are pixels from the median row, which takes in whatever is nearer than half its height: the webcam and the
+// callouts must sit in rows of their own, or opening the movie in the editor strings them out after the recording.
+constexpr float kFirstRowBelow = 55;
 
 TVScreen& AddScreen(TVGroup& root, const QString& fileName) {
     TVScreen& screen = root.Add<TVScreen>();
@@ -74,7 +77,7 @@ void MakeTutorialMovie(TVMovie& movie, const TBenchInputs& inputs) {
 
     TVVideo& webcam = root.Add<TVVideo>();
     if (!webcam.Load(inputs.Webcam)) throw EError(QString("%1 does not load as a video.").arg(inputs.Webcam));
-    webcam.SetY(1);
+    webcam.SetY(kFirstRowBelow);
     webcam.Basic().TranslateX = kWidth / 2.0f - 400;
     webcam.Basic().TranslateY = kHeight / 2.0f - 320;
     Enable<TFxMask>(webcam).Shape = TFxMask::maskCircle;
@@ -84,7 +87,7 @@ void MakeTutorialMovie(TVMovie& movie, const TBenchInputs& inputs) {
     for (int i = 0; i < 3; ++i) {
         TVCallout& callout = root.Add<TVCallout>();
         callout.SetSpan(2000.0f + 5000.0f * static_cast<float>(i), 6000.0f + 5000.0f * static_cast<float>(i));
-        callout.SetY(2 + i);
+        callout.SetY(-kFirstRowBelow);
         callout.Basic().TranslateX = -600.0f + 500.0f * static_cast<float>(i);
         callout.Basic().TranslateY = -250;
     }
