@@ -79,7 +79,11 @@ void TVConfig::ResetWindow() {
 }
 
 bool TVConfig::IsWindowOnScreen() const {
-    const auto middle = [](int start, int length) { return start + length / 2; };
+    // A stored position can be anything, so the sum is taken where it cannot overflow, in whole pixels.
+    const auto middle = [](int start, int length) {
+        const int half = length / 2;
+        return Trunc(static_cast<double>(start) + half);
+    };
     const QPoint center(middle(WindowLeft, WindowWidth), middle(WindowTop, WindowHeight));
     return std::ranges::any_of(QGuiApplication::screens(),
                                [center](const QScreen* screen) { return screen->geometry().contains(center); });
