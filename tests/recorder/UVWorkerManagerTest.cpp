@@ -151,7 +151,9 @@ TEST_F(WorkerManagerOnDisplay, AFullDiskEndsTheSessionWithAnErrorAndLeavesTheEar
     ASSERT_TRUE(manager.Stop()) << manager.LastError();
     TVSessionCollection& sessions = manager.Sessions();
     sessions.Save();
-    const TRecordedSession earlier = *sessions.Items().First();
+    // What the session file holds of the earlier session, which the full disk must leave as it was.
+    const TRecordedSession& first = *sessions.Items().First();
+    const TRecordedSession earlier = first;
     ASSERT_THAT(FileNames(earlier.Files),
                 testing::UnorderedElementsAre("desktop.wmv", "microphone.flac", "desktop.cursors"));
     std::vector<QByteArray> recorded;

@@ -120,7 +120,8 @@ template <class TBase>
 void TVTimedClip<TBase>::Playback(std::span<float> samples, float clock) {
     if (!Reader()) return;
     TFFmpegReaderAudio& audio = Reader()->Audio();
-    const auto frames = static_cast<float>(samples.size() / audio.Channels);
+    const std::size_t frameCount = samples.size() / audio.Channels;
+    const auto frames = static_cast<float>(frameCount);
     const float blockDuration = frames * 1000 / static_cast<float>(audio.SampleRate);
     audio.Playback(samples, {.Target = clock + MapA(),
                              .Volume = AudioVolume.Gain(clock, this->Duration()),

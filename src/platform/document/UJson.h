@@ -39,7 +39,7 @@ private:
 };
 
 /// Takes any UTF-8 JSON object, also with a byte-order mark, NaN and Infinity. Throws `EDocumentError`.
-TDocument ParseJson(const QByteArray& bytes);
+TDocument ParseJson(const QByteArray& text);
 
 using TJsonElementSink = std::function<void(const TValue& element)>;
 /// The names that lead from the top level to an array: `{"Root", "Children"}`.

@@ -146,8 +146,10 @@ TEST_F(SoakOnDisplay, RandomActionsLeaveAMovieThatSavesAndReopensUnchanged) {
             case 2: {
                 // Now and then aimed at a text, which a random point seldom finds showing.
                 const int choice = below(4);
-                if (const std::optional<QPoint> text = choice < 2 ? TextOnCanvas(VSurface(), choice) : std::nullopt) {
-                    DoubleClick(VSurface(), *text);
+                std::optional<QPoint> text;
+                if (choice < 2) text = TextOnCanvas(VSurface(), choice);
+                if (text) {
+                    DoubleClick(VSurface(), text);
                     done = QString("double click text %1,%2 and type").arg(text->x()).arg(text->y());
                 } else {
                     const QPoint at = somewhere(surface);
