@@ -130,7 +130,9 @@ void TVResourceContent::PaintBitmap(TD2DCanvas& canvas, const TMatrix& m, const 
 
     PushMaskLayer(canvas, m);
     context.SetTransform(transform);
-    context.DrawImage(bitmap, BoundsRect(), {.Interpolation = interpolation, .Source = source});
+    // A view paints a clip's frame at each of its ticks, more often than the frames change.
+    const bool repeats = RenderingParams().Mode != renderingExport;
+    context.DrawImage(bitmap, BoundsRect(), {.Interpolation = interpolation, .Source = source, .Repeats = repeats});
     PopMaskLayerAndPaintBorder(canvas, m);
 }
 

@@ -284,7 +284,8 @@ void TDeviceContext::DrawImage(const QImage& image, const TRectF& destination, c
         TMatrix::Scale(destination.Width() / source.width(), destination.Height() / source.height()) *
         TMatrix::Translation(destination.TopLeft()) * FState->ToPixels();
     DrawImageOn(FState->Layers.Top(), FState->Layers.Clip(), image,
-                {source & QRectF(image.rect()), toPixels, options.Interpolation, std::min(options.Opacity, 1.0f)});
+                {source & QRectF(image.rect()), toPixels, options.Interpolation, std::min(options.Opacity, 1.0f),
+                 options.Repeats});
 }
 
 void TDeviceContext::DrawPicture(const TPicture& picture, float opacity) {

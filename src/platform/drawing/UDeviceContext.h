@@ -17,6 +17,9 @@ struct TImageOptions {
     TInterpolation Interpolation = TInterpolation::Linear;
     /// The part of the image to draw, in its pixels; all of it by default.
     std::optional<TRectF> Source;
+    /// The same picture is likely drawn again in the same place, as a view does while it plays: its scaled pixels are
+    /// kept for that.
+    bool Repeats = false;
 };
 
 struct TLayerOptions {

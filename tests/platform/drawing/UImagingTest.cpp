@@ -98,7 +98,8 @@ TEST(DrawImage, AScaledPictureDrawnAgainIsTheSameAndAChangedOneShowsItsChange) {
     const auto over = [&](const QImage& image, const TColorF& ground, float opacity) {
         return Painted({90, 60}, [&](TDeviceContext& context) {
             context.FillRectangle({0, 0, 90, 60}, ground);
-            context.DrawImage(image, place, {.Opacity = opacity, .Interpolation = TInterpolation::Cubic});
+            context.DrawImage(image, place,
+                              {.Opacity = opacity, .Interpolation = TInterpolation::Cubic, .Repeats = true});
         });
     };
     const QImage first = over(noise, kWhiteGround, 0.5f);

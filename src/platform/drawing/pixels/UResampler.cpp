@@ -157,7 +157,7 @@ private:
 };
 
 /// The scaled pixels of a picture before they were laid over their target. A view paints the frame of a video again
-/// at every tick of its playback, twice as often as the frames change, and in the same place.
+/// at every tick of its playback, twice as often as the frames change, and in the same place; an export never does.
 struct TKeptScale {
     qint64 Source = 0;
     QRect Area;
@@ -185,13 +185,14 @@ std::deque<TKeptScale>& KeptScales() {
 }  // namespace
 
 void DrawResampled(QImage& target, const QRect& area, const QImage& source, const TResampling& resampling) {
-    const auto& [part, matrix, interpolation, opacity] = resampling;
+    const auto& [part, matrix, interpolation, opacity, keep] = resampling;
     if (area.isEmpty() || part.isEmpty()) return;
     const TPixelRows rows(target);
     const int width = area.width();
     std::deque<TKeptScale>& kept = KeptScales();
     const auto found =
-        std::ranges::find_if(kept, [&](const auto& scale) { return scale.Serves(source, area, resampling); });
+        keep ? std::ranges::find_if(kept, [&](const auto& scale) { return scale.Serves(source, area, resampling); })
+             : kept.end();
     if (found != kept.end()) {
         ForEachBand(area.height(), width, [&](int begin, int end) {
             for (int y = begin; y < end; ++y)
@@ -203,21 +204,17 @@ void DrawResampled(QImage& target, const QRect& area, const QImage& source, cons
     const TFilter across({part.left(), part.right(), matrix.M11, matrix.Dx, area.x(), width}, interpolation, 1);
     const TFilter down({part.top(), part.bottom(), matrix.M22, matrix.Dy, area.y(), area.height()}, interpolation,
                        opacity);
-    TKeptScale scale{source.cacheKey(),
-                     area,
-                     part,
-                     matrix,
-                     interpolation,
-                     opacity,
-                     std::vector<TPixel>(std::size_t(width) * area.height())};
+    TKeptScale scale{source.cacheKey(), area, part, matrix, interpolation, opacity, {}};
+    if (keep) scale.Pixels.resize(std::size_t(width) * area.height());
     ForEachBand(area.height(), qint64{width} * across.Taps * down.Taps / kRowsAtOnce, [&](int begin, int end) {
         TRowResampler resampler(source, across, down);
         for (int y = begin; y < end; ++y) {
             const TPixel* row = resampler.Row(y);
-            std::copy(row, row + width, &scale.Pixels[std::size_t(y) * width]);
+            if (keep) std::copy(row, row + width, &scale.Pixels[std::size_t(y) * width]);
             BlendRow(rows[area.y() + y] + area.x(), row, width);
         }
     });
+    if (!keep) return;
     if (kept.size() == kKeptScales) kept.pop_front();
     kept.push_back(std::move(scale));
 }

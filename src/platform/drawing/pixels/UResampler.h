@@ -12,6 +12,8 @@ struct TResampling {
     TMatrix Matrix;
     TInterpolation Interpolation = TInterpolation::Cubic;
     float Opacity = 1;
+    /// Keeps the scaled pixels for a drawing of the same picture in the same place, and takes them from there.
+    bool Keep = false;
 };
 
 /// Lays the scaled `source` over the pixels `area` of `target`, with soft edges where it covers only part of a pixel.

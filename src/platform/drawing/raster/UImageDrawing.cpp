@@ -29,7 +29,7 @@ void DrawTurned(TSurface& surface, const QRect& area, QImage image, TResampling 
             TransparentImage({Ceil(size.width() * std::min(scaleX, 1.0)), Ceil(size.height() * std::min(scaleY, 1.0))});
         const TMatrix reduce = TMatrix::Translation(-how.Source.x(), -how.Source.y()) *
                                TMatrix::Scale(reduced.width() / size.width(), reduced.height() / size.height());
-        DrawResampled(reduced, reduced.rect(), image, {how.Source, reduce, how.Interpolation});
+        DrawResampled(reduced, reduced.rect(), image, {how.Source, reduce, how.Interpolation, 1, how.Keep});
         how.Matrix = reduce.Inverted().value_or(TMatrix{}) * how.Matrix;
         how.Source = reduced.rect();
         image = reduced;
