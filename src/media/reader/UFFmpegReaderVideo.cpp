@@ -1,13 +1,16 @@
 #include "media/reader/UFFmpegReaderVideo.h"
 
 #include "media/reader/UFFmpegFrameConverter.h"
-#include "media/reader/UFFmpegReaderStream.h"
 #include "platform/base/UNumbers.h"
 
 namespace {
 
 // A key frame is at most 4 s back, so a nearer target is cheaper to reach by decoding on.
 constexpr std::int64_t kDecodeOnWindowMs = 4000;
+
+// A key frame of a large picture can take longer to decode than a frame lasts; three frames in hand carry the painting
+// over it, at the memory of one converted picture.
+constexpr std::size_t kLookAheadFrames = 3;
 
 constexpr std::int64_t kForever = std::numeric_limits<std::int64_t>::max();
 
@@ -20,7 +23,9 @@ std::int64_t StartOf(const TDecodedFrame& frame) {
 
 TFFmpegReaderVideo::TFFmpegReaderVideo() = default;
 
-TFFmpegReaderVideo::~TFFmpegReaderVideo() = default;
+TFFmpegReaderVideo::~TFFmpegReaderVideo() {
+    StopLookingAhead();
+}
 
 void TFFmpegReaderVideo::Open(std::unique_ptr<TFFmpegDemuxer> demuxer) {
     FStream = std::make_unique<TFFmpegReaderStream>(std::move(demuxer));
@@ -30,6 +35,10 @@ void TFFmpegReaderVideo::Open(std::unique_ptr<TFFmpegDemuxer> demuxer) {
 }
 
 void TFFmpegReaderVideo::Close() {
+    StopLookingAhead();
+    FLookAheadAllowed = false;
+    FAhead.clear();
+    FAheadEnded = false;
     FStream.reset();
     FConverter.reset();
     FSize = {0, 0};
@@ -39,7 +48,13 @@ void TFFmpegReaderVideo::Close() {
 }
 
 void TFFmpegReaderVideo::SetBuffering(bool buffering) {
-    if (FStream) FStream->Demuxer().SetBuffering(buffering);
+    if (!FStream) return;
+    const std::scoped_lock lock(FSeekMutex);
+    // The look-ahead starts with the first frame asked for, so that a clip that the playback has not reached yet
+    // decodes nothing.
+    FLookAheadAllowed = buffering;
+    if (!buffering) StopLookingAhead();
+    FStream->Demuxer().SetBuffering(buffering);
 }
 
 TVideoFrame TFFmpegReaderVideo::Frame() const {
@@ -53,28 +68,104 @@ bool TFFmpegReaderVideo::Shows(std::int64_t target) const {
 }
 
 bool TFFmpegReaderVideo::Seek(std::int64_t target, bool forwardsOnly) {
-    const std::scoped_lock lock(FDecoderMutex);
+    const std::scoped_lock lock(FSeekMutex);
     std::optional<TSpan> shown = FShown;
     const bool isNear = shown && shown->From <= target && target - kDecodeOnWindowMs <= shown->Until;
-    if (!isNear && !forwardsOnly && FStream->Seek(target)) shown.reset();
+    if (!isNear && !forwardsOnly && Restart(target)) shown.reset();
+    if (forwardsOnly) StartLookingAhead();
 
-    const TDecodedFrame frame = DecodeUpTo(target, shown);
-    const QImage image = frame.Frame ? FConverter->ToRGB32(*frame.Frame) : QImage();
+    const std::optional<TNextFrame> frame = DecodeUpTo(target, shown);
+    const QImage image = frame ? FConverter->ToRGB32(*frame->Decoded.Frame) : QImage();
 
     const std::scoped_lock frameLock(FFrameMutex);
     FShown = shown;
-    if (!image.isNull()) FFrame = {image, static_cast<float>(frame.Time)};
+    if (!image.isNull()) FFrame = {image, static_cast<float>(frame->Decoded.Time)};
     return !image.isNull();
 }
 
-// Looking one frame ahead tells exactly how long a frame lasts, also where the rate varies or frames were dropped.
-TDecodedFrame TFFmpegReaderVideo::DecodeUpTo(std::int64_t target, std::optional<TSpan>& shown) {
-    TDecodedFrame frame;
-    while ((!shown || shown->Until <= target) && FStream->Peek(true)) {
-        frame = FStream->Take();
-        const TDecodedFrame* next = FStream->Peek(true);
+bool TFFmpegReaderVideo::Restart(std::int64_t target) {
+    const std::scoped_lock lock(FDecoderMutex);
+    if (!FStream->Seek(target)) return false;
+    const std::scoped_lock aheadLock(FAheadMutex);
+    FAhead.clear();
+    FAheadEnded = false;
+    FAheadChanged.notify_all();
+    return true;
+}
+
+std::optional<TFFmpegReaderVideo::TNextFrame> TFFmpegReaderVideo::DecodeUpTo(std::int64_t target,
+                                                                             std::optional<TSpan>& shown) {
+    std::optional<TNextFrame> frame;
+    while (!shown || shown->Until <= target) {
+        std::optional<TNextFrame> next = TakeNext();
+        if (!next) break;
+        const std::int64_t from = StartOf(next->Decoded);
         // The first frame also stands for the time before it, and the last for the time after.
-        shown = TSpan{StartOf(frame) <= target ? StartOf(frame) : 0, next ? StartOf(*next) : kForever};
+        shown = TSpan{from <= target ? from : 0, next->Until};
+        frame = std::move(next);
     }
     return frame;
+}
+
+// The look-ahead's frames come first; once it is over or was never started, the stream is decoded here.
+std::optional<TFFmpegReaderVideo::TNextFrame> TFFmpegReaderVideo::TakeNext() {
+    const auto takeAhead = [this] {
+        TNextFrame frame = std::move(FAhead.front());
+        FAhead.pop_front();
+        FAheadChanged.notify_all();
+        return frame;
+    };
+    {
+        std::unique_lock lock(FAheadMutex);
+        FAheadChanged.wait(lock, [this] { return !FAhead.empty() || !FLookingAhead; });
+        if (!FAhead.empty()) return takeAhead();
+    }
+    const std::scoped_lock lock(FDecoderMutex);
+    {
+        // The look-ahead may have left one more frame on its way out.
+        const std::scoped_lock aheadLock(FAheadMutex);
+        if (!FAhead.empty()) return takeAhead();
+    }
+    return DecodeNext();
+}
+
+// Looking one frame ahead tells exactly how long a frame lasts, also where the rate varies or frames were dropped.
+std::optional<TFFmpegReaderVideo::TNextFrame> TFFmpegReaderVideo::DecodeNext() {
+    if (!FStream->Peek(true)) return std::nullopt;
+    TDecodedFrame frame = FStream->Take();
+    const TDecodedFrame* next = FStream->Peek(true);
+    return TNextFrame{std::move(frame), next ? StartOf(*next) : kForever};
+}
+
+void TFFmpegReaderVideo::StartLookingAhead() {
+    {
+        const std::scoped_lock lock(FAheadMutex);
+        if (!FLookAheadAllowed || FLookingAhead || FAheadEnded) return;
+        FLookingAhead = true;
+    }
+    FAheadThread = std::jthread([this](const std::stop_token& stop) { LookAhead(stop); });
+}
+
+void TFFmpegReaderVideo::StopLookingAhead() {
+    // Asks the thread to stop and waits for it.
+    FAheadThread = {};
+}
+
+void TFFmpegReaderVideo::LookAhead(const std::stop_token& stop) {
+    for (bool isOver = false; !isOver;) {
+        {
+            std::unique_lock lock(FAheadMutex);
+            if (!FAheadChanged.wait(lock, stop, [this] { return FAhead.size() < kLookAheadFrames; })) break;
+        }
+        const std::scoped_lock lock(FDecoderMutex);
+        std::optional<TNextFrame> next = DecodeNext();
+        const std::scoped_lock aheadLock(FAheadMutex);
+        isOver = !next;
+        FAheadEnded = isOver;
+        if (next) FAhead.push_back(std::move(*next));
+        FAheadChanged.notify_all();
+    }
+    const std::scoped_lock lock(FAheadMutex);
+    FLookingAhead = false;
+    FAheadChanged.notify_all();
 }
