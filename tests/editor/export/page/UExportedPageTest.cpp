@@ -39,10 +39,11 @@ constexpr char kProbe[] = R"(<!DOCTYPE html>
       if (!play.hidden) play.click();
     };
     video.onerror = () => note("error " + video.error.code);
-    video.addEventListener("ended", () => setTimeout(() => {
+    // Noted in the same task as the page's own handler, before any address it goes to can load.
+    video.addEventListener("ended", () => {
       note(`ended, replay ${shown(replay)}, paused ${video.paused}`);
-      if (++ends === 1 && !replay.hidden) replay.click();
-    }, 50));
+      if (++ends === 1 && !replay.hidden) setTimeout(() => replay.click(), 50);
+    });
     video.addEventListener("timeupdate", () => {
       if (video.currentTime < last && ++loops === 2) note("looped");
       last = video.currentTime;
