@@ -1,7 +1,7 @@
 // What the views need of the shell that stands above them: importing files, and the media dialogs.
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include "platform/drawing/UGeometry.h"
 
@@ -22,8 +22,9 @@ class TVShellServices {
 public:
     virtual ~TVShellServices();
 
-    /// Into the edited group, at its playhead and without a preview. `point` is in the group's coordinates.
-    virtual void ImportFile(const QString& fileName, TPointF point) = 0;
+    /// Into the edited group, at its playhead and without a preview, each as an undo step of its own and all at
+    /// `point`, which is in the group's coordinates. What fails of them is told in one message.
+    virtual void ImportFiles(const QStringList& fileNames, TPointF point) = 0;
     /// As an audio clip that remembers the text it speaks.
     virtual void ImportSpeech(const QString& fileName, const QString& text) = 0;
 

@@ -24,7 +24,8 @@ public:
     /// Called before every edit: marks the movie modified, drops what could be redone, and stores the display unless
     /// it is stored already.
     void Push();
-    /// As `Push`, at a press that may end as a mere click: its drag marks the movie modified once it changes a thing.
+    /// As `Push`, before what may end changing nothing, as a mere click or a text edit left as it was: whatever then
+    /// changes a thing marks the movie modified.
     void PushBeforeDrag();
     /// Stores the display if it was edited since its snapshot. Whoever offers to travel calls this first.
     void PushIfEdited();

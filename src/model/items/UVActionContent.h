@@ -37,7 +37,8 @@ public:
     TVHandle& HandleBasic() const { return *FHandleBasic; }
     TVHandle& HandleCenter() const { return *FHandleCenter; }
     TVHandle& HandleRotateZ() const { return *FHandleRotateZ; }
-    virtual TCursor Cursor() const { return FCursor; }
+    /// The pointer over the item: the plain arrow, unless a kind shows another while it is in some state.
+    virtual TCursor Cursor() const { return cursorDefault; }
 
     /// The item's opacity is left to the caller, who normally is `TVGroup::PaintChildrenTo`.
     virtual void PaintTo(TD2DCanvas& canvas, const TMatrix& m) = 0;
@@ -98,7 +99,6 @@ private:
     TVBasic FRunningBasic;
     TVBasic FCloneBasic;
     TVBasic FCloneStoredBasic;
-    TCursor FCursor = cursorDefault;
     QImage FBackBuffer;
     TVHandleCollection FHandles{*this};
     TVMeasureCollection FMeasures{*this};

@@ -160,7 +160,8 @@ void TVTextContent::SetEditor(TVTextEditor* editor) {
     TVTextSurface* surface = editor->Surface;
     editor->Close();
     editor->Surface = surface;
-    VHistory().Push();
+    // An edit left as it was is no edit: the close marks the movie modified once the text changed.
+    VHistory().PushBeforeDrag();
     FEditor = editor;
     BindEditor();
 }
@@ -193,7 +194,6 @@ void TVTextContent::CloseEdit(const TDocument& before) {
     FTextFormat.TextRenderer.AssignLines(FEditor->TextRenderer);
     ReleaseEditor();
     FTextFormat.SetTextData(text);
-    // The undo step at the start of the edit did this too, but the movie may have been saved since.
     if (Save() != before) VMovie().SetModified();
 }
 

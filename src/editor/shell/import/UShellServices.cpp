@@ -6,8 +6,12 @@
 #include "editor/shell/import/UVImporter.h"
 #include "editor/shell/window/UMovieFiles.h"
 
-void TShellServices::ImportFile(const QString& fileName, TPointF point) {
-    ImportReporting([&] { return TVImporter::ImportFile(fileName, false, point); });
+void TShellServices::ImportFiles(const QStringList& fileNames, TPointF point) {
+    ImportReporting([&] {
+        bool isImported = false;
+        for (const QString& fileName : fileNames) isImported |= TVImporter::ImportFile(fileName, false, point);
+        return isImported;
+    });
 }
 
 void TShellServices::ImportSpeech(const QString& fileName, const QString& text) {

@@ -5,7 +5,7 @@
 
 class TShellServices final : public TVShellServices {
 public:
-    void ImportFile(const QString& fileName, TPointF point) override;
+    void ImportFiles(const QStringList& fileNames, TPointF point) override;
     void ImportSpeech(const QString& fileName, const QString& text) override;
     bool CropImage(const QString& fileName, TVCropAndFlip& crop) override;
     bool CropVideo(const QString& fileName, float position, TVCropAndFlip& crop) override;

@@ -71,6 +71,8 @@ void TMessageRouter::SubscribeToMessage(const TVSender& sender, TVMessage messag
         case messageObjectDragging: return FControls.CloseAddPane();
         case messageObjectAdded:
             FControls.CloseAddPane();
+            // Whatever is added starts at the playhead, which the user may have scrolled away from.
+            VTimeline().BringPlayheadInSight();
             PropManager().UpdateProperties();
             bar.UpdateClipButtons();
             return UpdateViews();

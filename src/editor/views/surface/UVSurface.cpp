@@ -258,11 +258,11 @@ void TVSurface::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void TVSurface::dropEvent(QDropEvent* event) {
-    for (const QString& file : TFileCatcher::Catch(*event)) ImportAt(file, TPointF::From(event->position()));
+    ImportAt(TFileCatcher::Catch(*event), TPointF::From(event->position()));
 }
 
-void TVSurface::ImportAt(const QString& fileName, TPointF point) {
-    if (!FGroup || !Shell) return;
+void TVSurface::ImportAt(const QStringList& fileNames, TPointF point) {
+    if (!FGroup || !Shell || fileNames.isEmpty()) return;
     CloseTextEdit();
-    Shell->ImportFile(fileName, ViewToGroup(point).value_or(TPointF()));
+    Shell->ImportFiles(fileNames, ViewToGroup(point).value_or(TPointF()));
 }

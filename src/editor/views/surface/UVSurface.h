@@ -82,7 +82,7 @@ private:
     void UpdateScrollRanges();
     void UpdateViewport();
     void CloseTextEdit();
-    void ImportAt(const QString& fileName, TPointF point);
+    void ImportAt(const QStringList& fileNames, TPointF point);
 
     TReceiver ClassifyReceiver(const QObject& receiver) const override;
     TPointF ScreenToClient(QPointF screenPoint) const override { return TPointF::From(mapFromGlobal(screenPoint)); }

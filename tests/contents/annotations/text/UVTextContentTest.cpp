@@ -140,10 +140,13 @@ TEST_F(TextContent, CancellingRestoresTextAndGeometry) {
 }
 
 TEST_F(TextContent, ClosingKeepsAllThatChangedAsOneUndoStep) {
-    Edit(Item);
+    // An edit that only moves the caret is no edit: no mark and nothing to undo.
     VMovie().SetModified(false);
+    Edit(Item);
+    Press(Qt::Key_Left);
     VTextEditor().Close();
     EXPECT_FALSE(VMovie().Modified());
+    EXPECT_FALSE(VHistory().CanUndo());
 
     Edit(Item);
     Type("d");

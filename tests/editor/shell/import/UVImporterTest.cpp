@@ -168,26 +168,33 @@ TEST_F(Importer, ImportsThatLoadNothingAddNothingAndListTheMissingFiles) {
     EXPECT_TRUE(Root().Children().IsEmpty());
 }
 
-TEST_F(Importer, AFileDroppedOnTheCanvasThatCannotBeLoadedIsListedInOneMessage) {
+TEST_F(Importer, FilesDroppedOnTheCanvasThatCannotBeLoadedAreListedInOneMessage) {
     const QString broken = ScratchPath("Broken.mp4");
+    const QString alsoBroken = ScratchPath("Also broken.png");
     ReplaceFile(broken, "not a video");
+    ReplaceFile(alsoBroken, "not a picture");
+    const QString fine = MakeClip("Fine.mp4");
     const struct {
-        QString fileName;
-        int messages;
-        int children;
-    } cases[] = {{broken, 1, 0}, {MakeClip("Fine.mp4"), 0, 1}};
-    for (const auto& [fileName, messages, children] : cases) {
-        SCOPED_TRACE(fileName.toStdString());
+        QStringList fileNames;
+        QStringList listed;
+        int added;
+    } cases[] = {{{broken}, {"Broken.mp4"}, 0},
+                 {{broken, fine, alsoBroken}, {"Broken.mp4", "Also broken.png"}, 1},
+                 {{fine}, {}, 1}};
+    for (const auto& [fileNames, listed, added] : cases) {
+        SCOPED_TRACE(fileNames.join(", ").toStdString());
+        const int before = Root().Children().Count();
         // A failure of earlier, which nobody asked to hear of now.
         VResourceCollection().AddError(ScratchPath("earlier.png"));
         const TMessageAnswerer user;
-        TShellServices().ImportFile(fileName, {});
-        ASSERT_EQ(user.Messages.size(), messages);
-        if (messages > 0) {
-            EXPECT_THAT(user.Messages.front().toStdString(), testing::HasSubstr("Broken.mp4"));
+        TShellServices().ImportFiles(fileNames, {});
+        ASSERT_EQ(user.Messages.size(), listed.isEmpty() ? 0 : 1) << user.Messages.join('|').toStdString();
+        for (const QString& name : listed)
+            EXPECT_THAT(user.Messages.front().toStdString(), testing::HasSubstr(name.toStdString()));
+        if (!listed.isEmpty()) {
             EXPECT_THAT(user.Messages.front().toStdString(), testing::Not(testing::HasSubstr("earlier.png")));
         }
-        EXPECT_EQ(Root().Children().Count(), children);
+        EXPECT_EQ(Root().Children().Count(), before + added);
         EXPECT_TRUE(VResourceCollection().Errors().isEmpty());
     }
 }

@@ -14,6 +14,7 @@
 #include "controls/transport/UVButtonRec.h"
 #include "editor/shell/export/UExportOptionsForm.h"
 #include "editor/shell/export/UVExporterSummaryForm.h"
+#include "editor/shell/import/UVImporter.h"
 #include "editor/shell/screenshot/UTakeShot.h"
 #include "editor/shell/window/UMain.h"
 #include "editor/views/surface/UVSurface.h"
@@ -29,6 +30,7 @@
 #include "platform/base/UFiles.h"
 #include "platform/desktop/UHandOff.h"
 #include "platform/document/UJson.h"
+#include "support/UTestClip.h"
 #include "support/UTestDisplay.h"
 #include "support/UTestFullDisk.h"
 #include "support/UTestMedia.h"
@@ -165,6 +167,22 @@ TEST_F(MainWindowOnDisplay, EveryEditUndoAndRedoEnablesSaveAndEverySaveDisablesI
         const TDocument root = LoadJsonFile(VMovie().Filename())["Root"].AsDocument();
         EXPECT_EQ(root.Contains("Children") ? std::ssize(root["Children"].AsArray()) : 0, count);
     }
+}
+
+TEST_F(MainWindowOnDisplay, AnItemAddedAtAPlayheadScrolledOutOfSightBringsThePlayheadBack) {
+    Start({SaveMovie("Long.qpx", 120000)});
+    TVTimeline& timeline = VTimeline();
+    const auto scrollAway = [&] {
+        timeline.HScrollbar.SetPosition(timeline.HScrollbar.Range);
+        return !timeline.PlayheadInSight();
+    };
+    // The window brings the playhead into sight once it has settled, which must not be what the import is credited for.
+    ASSERT_TRUE(scrollAway());
+    ASSERT_TRUE(WaitUntil([&] { return timeline.PlayheadInSight(); }));
+    ASSERT_TRUE(scrollAway());
+
+    ASSERT_TRUE(TVImporter::ImportFile(MakePicture("Picture.png"), false));
+    EXPECT_TRUE(timeline.PlayheadInSight());
 }
 
 TEST_F(MainWindowOnDisplay, TheBreadcrumbShowsTheWayIntoTheEditedGroupAndLeadsBack) {

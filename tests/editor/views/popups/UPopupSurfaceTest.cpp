@@ -120,7 +120,7 @@ class TCropRecorder final : public TVShellServices {
 public:
     std::vector<std::pair<QString, float>> Crops;
 
-    void ImportFile(const QString&, TPointF) override {}
+    void ImportFiles(const QStringList&, TPointF) override {}
     void ImportSpeech(const QString&, const QString&) override {}
     bool CropImage(const QString&, TVCropAndFlip&) override { return Add("image", 0); }
     bool CropVideo(const QString&, float position, TVCropAndFlip&) override { return Add("video", position); }

@@ -345,9 +345,9 @@ TEST_F(Surface, DrawsStrokesWhileSketchingAndItsButtonsEndOrDiscardTheSketch) {
 /// Keeps what the canvas asks to import.
 class TImportRecorder final : public TVShellServices {
 public:
-    std::vector<std::pair<QString, TPointF>> Imports;
+    std::vector<std::pair<QStringList, TPointF>> Imports;
 
-    void ImportFile(const QString& fileName, TPointF point) override { Imports.emplace_back(fileName, point); }
+    void ImportFiles(const QStringList& fileNames, TPointF point) override { Imports.emplace_back(fileNames, point); }
     void ImportSpeech(const QString&, const QString&) override {}
     bool CropImage(const QString&, TVCropAndFlip&) override { return false; }
     bool CropVideo(const QString&, float, TVCropAndFlip&) override { return false; }
@@ -372,21 +372,22 @@ TEST_F(Surface, ImportsDroppedFilesInTheirOrderAtTheDropPointAndTakesOnlyFilesAn
     files.setUrls({QUrl::fromLocalFile("/b/second.png"), QUrl::fromLocalFile("/a/first.png")});
     EXPECT_TRUE(accepts(files));
     drop(files);
-    using TImport = std::pair<QString, TPointF>;
-    EXPECT_EQ(shell.Imports, (std::vector<TImport>{{"/b/second.png", {100, 50}}, {"/a/first.png", {100, 50}}}));
+    // One import for the whole drop, so that what fails of it is told at once.
+    using TImport = std::pair<QStringList, TPointF>;
+    EXPECT_EQ(shell.Imports, (std::vector<TImport>{{{"/b/second.png", "/a/first.png"}, {100, 50}}}));
 
     QMimeData tile;
     tile.setData(kLibraryDragFormat, QStringLiteral("/library/clip.mp4").toUtf8());
     EXPECT_TRUE(accepts(tile));
     drop(tile);
-    EXPECT_EQ(shell.Imports.back(), (TImport{"/library/clip.mp4", {100, 50}}));
+    EXPECT_EQ(shell.Imports.back(), (TImport{{"/library/clip.mp4"}, {100, 50}}));
 
     QMimeData text;
     text.setText("not a file");
     text.setUrls({QUrl("https://example.com/picture.png")});
     EXPECT_FALSE(accepts(text));
     drop(text);
-    EXPECT_EQ(shell.Imports.size(), 3);
+    EXPECT_EQ(shell.Imports.size(), 2);
 }
 
 TEST_F(Surface, PaintsNothingWithoutAGroupAndAnnouncesNone) {
