@@ -140,7 +140,10 @@ void TMainForm::OpenStartMovie(const QStringList& parameters) {
     const QString lastMovie = VConfig().RecentMovies().value(0);
     if (!ProcessCommandLine(parameters) && VConfig().OpenLastMovie && FileExists(lastMovie))
         FFiles.OpenMovie(lastMovie);
-    QTimer::singleShot(kSettleMs, this, [] { VTimeline().BringPlayheadInSight(); });
+    // An export that has started by then has the movie to itself.
+    QTimer::singleShot(kSettleMs, this, [this] {
+        if (!FExport.Running()) VTimeline().BringPlayheadInSight();
+    });
 }
 
 bool TMainForm::ProcessCommandLine(const QStringList& parameters) {
