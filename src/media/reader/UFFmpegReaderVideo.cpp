@@ -152,6 +152,7 @@ void TFFmpegReaderVideo::StopLookingAhead() {
 }
 
 void TFFmpegReaderVideo::LookAhead(const std::stop_token& stop) {
+    pthread_setname_np(pthread_self(), "look-ahead");
     for (bool isOver = false; !isOver;) {
         {
             std::unique_lock lock(FAheadMutex);
