@@ -57,11 +57,33 @@ std::pair<double, int> RecordOurs(const TBenchSettings& settings) {
     return {cost.CpuMs, CountFrames(RecordedFileName(settings.Folder))};
 }
 
-/// The command's CPU time, with the codec and the settings that the recorder gives it.
-std::pair<double, int> RecordTheirs(const TBenchSettings& settings, const QString& display) {
+struct TGrabbed {
+    double CpuMs = 0;
+    int Frames = 0;
+    /// Of those frames, the ones that repeat the picture before because the command grabbed none in their time.
+    int Repeats = 0;
+};
+
+/// The last count of repeated frames in the command's progress report.
+int RepeatsIn(const QString& progressFile) {
+    QFile file(progressFile);
+    if (!file.open(QIODevice::ReadOnly)) throw EError("ffmpeg gave no progress report.");
+    int repeats = -1;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("dup_frames=")) repeats = line.mid(line.indexOf('=') + 1).toInt();
+    }
+    if (repeats < 0) throw EError("ffmpeg's progress report gave no count of repeated frames.");
+    return repeats;
+}
+
+/// The command's CPU time, with the codec and the settings that the recorder gives it. It grabs, converts and encodes
+/// one picture after another, so when it falls behind it repeats the last picture in place of the frames it missed.
+TGrabbed RecordTheirs(const TBenchSettings& settings, const QString& display) {
     const QString output = settings.Folder + "/Out/Grabbed.wmv";
+    const QString progress = settings.Folder + "/Out/Grabbed.progress";
     const TBenchCost cost = RunProgram("ffmpeg", {"-nostdin",    "-y",
                                                   "-loglevel",   "error",
+                                                  "-progress",   progress,
                                                   "-f",          "x11grab",
                                                   "-framerate",  QString::number(kRecordFrameRate),
                                                   "-video_size", "1920x1080",
@@ -72,7 +94,7 @@ std::pair<double, int> RecordTheirs(const TBenchSettings& settings, const QStrin
                                                   "-g",          "120",
                                                   "-pix_fmt",    "yuv420p",
                                                   "-an",         output});
-    return {cost.CpuMs, CountFrames(output)};
+    return {cost.CpuMs, CountFrames(output), RepeatsIn(progress)};
 }
 
 struct TGaps {
@@ -115,33 +137,36 @@ std::vector<TBenchRow> RecordingRows(const TBenchSettings& settings) {
     const TRunning animation = StartAnimation(settings);
     std::this_thread::sleep_for(std::chrono::milliseconds(kAnimationStartMs));
 
-    std::vector<double> ratios, oursMs, theirsMs, kept, grabbed;
+    std::vector<double> ratios, oursMs, theirsMs, kept, grabbed, repeated;
     for (int run = 0; run < settings.Runs; ++run) {
         const auto [ourMs, ourFrames] = RecordOurs(settings);
-        const auto [theirMs, theirFrames] = RecordTheirs(settings, display);
+        const TGrabbed theirs = RecordTheirs(settings, display);
         oursMs.push_back(ourMs);
-        theirsMs.push_back(theirMs);
-        ratios.push_back(ourMs / theirMs);
+        theirsMs.push_back(theirs.CpuMs);
+        ratios.push_back(ourMs / theirs.CpuMs);
         kept.push_back(ourFrames);
-        grabbed.push_back(theirFrames);
+        grabbed.push_back(theirs.Frames);
+        repeated.push_back(theirs.Repeats);
     }
     const int due = kRecordSeconds * kRecordFrameRate;
-    return {
-        {.Work = "record a changing 1080p screen at 60 fps, frames kept",
-         .Against = "the frames of 10 s",
-         .Ratio = Median(kept) * 100 / due,
-         .Target = 99,
-         .Goal = TBenchGoal::AtLeast,
-         .Unit = "%",
-         .Note =
-             QString("%1 of %2 frames; ffmpeg -f x11grab wrote %3").arg(Median(kept)).arg(due).arg(Median(grabbed))},
-        {.Work = "the same, CPU time",
-         .Against = "ffmpeg -f x11grab, same codec",
-         .Ratio = Median(ratios),
-         .Target = 0.75,
-         .Note = QString("%1 ms against %2 ms of CPU")
-                     .arg(std::lround(Median(oursMs)))
-                     .arg(std::lround(Median(theirsMs)))}};
+    return {{.Work = "record a changing 1080p screen at 60 fps, frames kept",
+             .Against = "the frames of 10 s",
+             .Ratio = Median(kept) * 100 / due,
+             .Target = 99,
+             .Goal = TBenchGoal::AtLeast,
+             .Unit = "%",
+             .Note = QString("%1 of %2 frames; ffmpeg -f x11grab wrote %3, repeating the picture before in %4")
+                         .arg(Median(kept))
+                         .arg(due)
+                         .arg(Median(grabbed))
+                         .arg(Median(repeated))},
+            {.Work = "the same, CPU time",
+             .Against = "ffmpeg -f x11grab, same codec",
+             .Ratio = Median(ratios),
+             .Target = 0.75,
+             .Note = QString("%1 ms against %2 ms of CPU")
+                         .arg(std::lround(Median(oursMs)))
+                         .arg(std::lround(Median(theirsMs)))}};
 }
 
 std::vector<TBenchRow> PlaybackRows(const TBenchSettings& settings, const TBenchInputs& inputs) {

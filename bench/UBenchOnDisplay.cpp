@@ -58,10 +58,11 @@ void RunEventsUntil(const std::function<bool()>& done, int patienceMs = kOpenPat
     if (!done()) throw EError("The editor did not get there in time.");
 }
 
+/// Without waking up in between, so that a program whose CPU time is measured spends none on the wait.
 void RunEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    RunEventsUntil([&] { return clock.elapsed() >= ms; }, ms + 1000);
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 /// Calls `painting` whenever the widget is about to paint.
