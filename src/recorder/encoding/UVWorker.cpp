@@ -14,6 +14,7 @@ constexpr int kFirstPicturePatienceMs = 3000;
 // The sound of a session's last moments reaches its ring buffer some 20 to 60 ms after them, later on a busy computer.
 // What has not come after this long is a device that stopped delivering, and silence takes its place.
 constexpr int kLastSoundPatienceMs = 500;
+// A fragment of sound is 20 ms long, so looking this often adds little to the stop.
 constexpr int kLastSoundPollMs = 5;
 
 }  // namespace
