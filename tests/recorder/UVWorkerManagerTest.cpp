@@ -93,14 +93,14 @@ TEST_F(WorkerManagerOnDisplay, AStillScreenGivesPictureAndSoundOfOneLengthWithou
     EXPECT_NEAR(soundSeconds, kSeconds, 0.3);
     EXPECT_EQ(ToneOf(file), TTone::Microphone);
 
-    // A gap would be a stretch of silence inside the tone.
+    // A gap would be a stretch of silence inside the tone, which goes on to the end: the sound of the last moments,
+    // which comes after them, is waited for.
     const auto loud = [](float sample) { return std::abs(sample) > 0.05f; };
     const auto first = std::ranges::find_if(samples, loud);
-    const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), loud).base();
-    ASSERT_LT(first, last);
+    ASSERT_NE(first, samples.end());
     std::ptrdiff_t quiet = 0;
     std::ptrdiff_t longestQuiet = 0;
-    for (auto sample = first; sample != last; ++sample) {
+    for (auto sample = first; sample != samples.end(); ++sample) {
         quiet = loud(*sample) ? 0 : quiet + 1;
         longestQuiet = std::max(longestQuiet, quiet);
     }

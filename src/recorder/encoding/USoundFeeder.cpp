@@ -1,6 +1,7 @@
 #include "recorder/encoding/USoundFeeder.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "media/capture/URingBuffer.h"
 #include "media/writers/UFFmpegWritter.h"
@@ -35,11 +36,21 @@ void TSoundFeeder::Feed(std::int64_t clock, bool isLast) {
             FHeld = waiting;
             return;
         }
-        Append(missing, TContent::Silence);
+        Append(std::min(missing, Room()), TContent::Silence);
         FStalledAt.reset();
     }
-    Append(waiting, TContent::Captured);
-    FHeld = 0;
+    const std::int64_t taken = std::min<std::int64_t>(waiting, Room());
+    Append(taken, TContent::Captured);
+    FHeld = static_cast<int>(waiting - taken);
+}
+
+std::int64_t TSoundFeeder::EndOfLastBlock() const {
+    if (!FEnd) return std::numeric_limits<std::int64_t>::max();
+    const std::int64_t blockSize = FWritter.Audio().BufferSize();
+    // The block being filled began that many bytes back; nothing before the origin is kept.
+    const std::int64_t blockStart = std::max(FPosition, FOrigin) - FFilled;
+    const std::int64_t end = std::max({BytesIn(*FEnd), FPosition, FOrigin});
+    return blockStart + (end - blockStart + blockSize - 1) / blockSize * blockSize;
 }
 
 void TSoundFeeder::WatchDevice(std::int64_t clock, int waiting, std::int64_t missing) {

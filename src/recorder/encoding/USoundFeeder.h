@@ -15,10 +15,15 @@ public:
     /// The file begins at `origin`: earlier sound is left out.
     TSoundFeeder(TRingBuffer& ringBuffer, TFFmpegWritter& writter, std::int64_t origin);
 
-    /// Writes all that waits. Where the device stopped delivering, silence takes the place of what it missed, so that
-    /// the sound after the gap keeps its time. Sound that only comes late is waited for.
+    /// Writes all that waits, as far as the end. Where the device stopped delivering, silence takes the place of what
+    /// it missed, so that the sound after the gap keeps its time. Sound that only comes late is waited for.
     void Feed(std::int64_t clock) { Feed(clock, false); }
-    /// The last call. Silence fills the last block.
+    /// The file ends with the block that holds `clock`, and nothing after that block is written. The sound of the last
+    /// moments is still on its way then, so feeding goes on until `HasEnded`.
+    void End(std::int64_t clock) { FEnd = clock; }
+    /// Whether the last block is written.
+    bool HasEnded() const { return FEnd && FPosition >= EndOfLastBlock(); }
+    /// The last call. Silence fills the last block, as far as the device has not.
     void Finish(std::int64_t clock);
 
 private:
@@ -28,6 +33,9 @@ private:
     void WatchDevice(std::int64_t clock, int waiting, std::int64_t missing);
     void Append(std::int64_t bytes, TContent content);
     std::int64_t BytesIn(std::int64_t ms) const;
+    /// In bytes since clock 0. Without an end, the sound goes on.
+    std::int64_t EndOfLastBlock() const;
+    std::int64_t Room() const { return EndOfLastBlock() - FPosition; }
 
     TRingBuffer& FRingBuffer;
     TFFmpegWritter& FWritter;
@@ -41,6 +49,7 @@ private:
     int FHeld = 0;
     std::int64_t FLastDelivery = 0;
     std::optional<std::int64_t> FStalledAt;
+    std::optional<std::int64_t> FEnd;
 };
 
 }  // namespace recorder

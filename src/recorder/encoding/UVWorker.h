@@ -27,7 +27,8 @@ public:
     void Initialize();
 
     void Start();
-    /// Has the file finished with all the sound that waits. The mailbox must have been given its end mark.
+    /// Has the file end at this moment, once the sound up to it has come. The mailbox must have been given its end
+    /// mark, and the sound must go on until `WaitFor` returns.
     void Terminate();
     void WaitFor() { FThread.join(); }
 
@@ -39,6 +40,8 @@ private:
     /// False at the end mark.
     bool TakePicture();
     void WritePicture(const TStampedPicture& picture);
+    /// Waits a while for the sound of the last moments, and ends the sound with it.
+    void FinishSound();
     /// Writes the sound that waits and looks for a failure.
     void Tick();
     void SetOrigin(std::int64_t clock);

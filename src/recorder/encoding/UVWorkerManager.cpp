@@ -145,9 +145,11 @@ bool TVWorkerManager::Stop() {
     if (!std::exchange(FRunning, false)) return true;
     TVSession& session = *FSessions.Items().Last();
     session.Duration = FStopwatch.ElapsedMs();
-    StopCapturing();
+    for (TRec* source : FSources) source->Stop();
+    // The sound of the last moments is still on its way: the captures run until the workers have it.
     for (const auto& worker : FList) worker->Terminate();
     for (const auto& worker : FList) worker->WaitFor();
+    StopCapturing();
 
     if (FCursorsReserve) SaveCursors(session);
     for (const auto& worker : FList) session.Files += worker->Filename();
