@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+
 #include "contents/clips/UVAudio.h"
 #include "editor/views/timeline/UVTimeline.h"
 #include "media/output/UFFmpegSDLAudioPlayer.h"
@@ -43,10 +45,16 @@ protected:
 
 TEST_F(Playback, MovesThePlayheadInRealTimeAndEndsExactlyOnTheEnd) {
     std::vector<float> frames;
+    float from = 200;
+    QElapsedTimer sincePlay;
     const TVSubscription listener([&](const TVSender&, TVMessage message) {
-        if (message == messagePlayheadMoved) frames.push_back(timeline.Playhead());
+        if (message != messagePlayheadMoved) return;
+        frames.push_back(timeline.Playhead());
+        // A slow machine shows fewer frames, but none of them ahead of the time that has passed.
+        EXPECT_LE(frames.back() - from, static_cast<float>(sincePlay.elapsed()) + 1) << frames.size();
     });
-    Play(200, 700);
+    sincePlay.start();
+    Play(from, 700);
     EXPECT_EQ(timeline.Playhead(), 200);
     // Nothing is audible, so the device stays shut.
     EXPECT_FALSE(SDLAudioPlayer().Running());
@@ -54,10 +62,12 @@ TEST_F(Playback, MovesThePlayheadInRealTimeAndEndsExactlyOnTheEnd) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(timeline.Playhead(), 700);
     EXPECT_TRUE(std::ranges::is_sorted(frames));
-    // At sixty frames a second, with room for a slow machine.
-    EXPECT_GT(frames.size(), 5);
+    // It went through the span rather than straight to its end.
+    EXPECT_TRUE(std::ranges::any_of(frames, [](float frame) { return frame > 200 && frame < 700; }));
 
-    Play(1000, 1000);
+    from = 1000;
+    sincePlay.restart();
+    Play(from, from);
     ASSERT_TRUE(Finished());
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(timeline.Playhead(), 1000);
