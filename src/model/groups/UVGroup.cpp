@@ -5,7 +5,6 @@
 #include "foundation/canvas/UD2DCanvas.h"
 #include "foundation/math/UUtilsMath.h"
 #include "model/selection/UVSelection.h"
-#include "platform/document/UJson.h"
 
 TVGroup::TVGroup() : FSelection(std::make_unique<TVSelection>(*this)) {
     FType = mediaGroup;
@@ -90,6 +89,17 @@ TDocument TVGroup::Save() const {
 
 QByteArray TVGroup::SaveJson() const {
     TJsonWriter writer;
+    WriteJson(writer);
+    return writer.Finish();
+}
+
+void TVGroup::SaveJson(const TJsonTextSink& sink) const {
+    TJsonWriter writer(sink);
+    WriteJson(writer);
+    writer.Finish();
+}
+
+void TVGroup::WriteJson(TJsonWriter& writer) const {
     const TDocument own = SaveWithoutChildren();
     for (const auto& [name, value] : own.Members()) writer.Add(name, value);
     if (!FChildren.IsEmpty()) {
@@ -97,7 +107,6 @@ QByteArray TVGroup::SaveJson() const {
         for (const TVMedia* child : FChildren) writer.AddElement(child->Save());
         writer.EndArray();
     }
-    return writer.Finish();
 }
 
 TDocument TVGroup::SaveWithoutChildren() const {

@@ -6,6 +6,7 @@
 #include "model/groups/UVBookmarks.h"
 #include "model/groups/UVViewports.h"
 #include "model/items/UVActionContent.h"
+#include "platform/document/UJson.h"
 
 class TVSelection;
 
@@ -86,6 +87,8 @@ public:
     TDocument Save() const override;
     /// `ToJson(Save())`, written a child at a time, so that a large movie's document is never held whole.
     QByteArray SaveJson() const;
+    /// As `SaveJson`, handing the text to `sink` in pieces, so that a large movie's text is never held whole either.
+    void SaveJson(const TJsonTextSink& sink) const;
     /// Adds to the children that the group has.
     void Assign(const TVMedia& source) override;
     void Refresh() override;
@@ -106,6 +109,7 @@ private:
     /// The end of the children, if that falls strictly inside the group's own span.
     std::optional<float> EarlyEnd() const;
     TDocument SaveWithoutChildren() const;
+    void WriteJson(TJsonWriter& writer) const;
     /// A root never passes through the factory, so every group finishes itself in its constructor.
     void FinishConstruction() override {}
     void MakeMeasures() override;
