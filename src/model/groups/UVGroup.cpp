@@ -66,6 +66,24 @@ void TVGroup::OpenJson(const QByteArray& text, bool loadResources) {
     Open(rest, loadResources);
 }
 
+void TVGroup::ReopenJson(const QByteArray& text, bool loadResources) {
+    std::vector<std::unique_ptr<TVMedia>> leaving;
+    leaving.reserve(FChildren.Count());
+    while (TVMedia* last = FChildren.Last()) {
+        last->Dispose();
+        std::unique_ptr<TVMedia> child = FChildren.Extract(last);
+        // An inner group's children are announced now, as its destructor would have them.
+        if (auto* group = dynamic_cast<TVGroup*>(child.get())) group->Clear();
+        leaving.push_back(std::move(child));
+    }
+    const TDocument rest = ParseJson(text, {"Children"}, [&](const TValue& element) {
+        if (!leaving.empty()) leaving.pop_back();
+        OpenChild(element, loadResources);
+    });
+    leaving.clear();
+    Open(rest, loadResources);
+}
+
 void TVGroup::OpenChildren(const TArray& array, bool loadResources) {
     for (const TValue& element : array) OpenChild(element, loadResources);
 }

@@ -54,6 +54,9 @@ public:
     /// `Open(ParseJson(text))` for a root, each child made as soon as its text is read, so that a large movie's
     /// document is never held whole. Throws as `Open` does, keeping the children before the bad one.
     void OpenJson(const QByteArray& text, bool loadResources);
+    /// As `Clear` and then `OpenJson`. Every child is announced and leaves as `Clear` has it, but each is freed only as
+    /// a new child is about to be made, which then takes memory that is still in the cache.
+    void ReopenJson(const QByteArray& text, bool loadResources);
     TArray SaveChildren() const;
 
     void SelectAll();

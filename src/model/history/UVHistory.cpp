@@ -26,9 +26,8 @@ QByteArray TakeSnapshot() {
 void ShowSnapshot(const QByteArray& snapshot) {
     const TScopedValue realPaths(VEnvironmentVariables().Macros, TPathMacros::None);
     TVGroup& root = VMovie().Root();
-    root.Clear();
     root.Bookmarks().Init();
-    root.OpenJson(qUncompress(snapshot), false);
+    root.ReopenJson(qUncompress(snapshot), false);
 }
 
 }  // namespace
