@@ -1,7 +1,6 @@
 #include "platform/document/UCompressor.h"
 
 #include <QtEndian>
-#include <algorithm>
 #include <new>
 
 #include <zlib.h>
