@@ -5,7 +5,6 @@
 #include "foundation/canvas/UD2DCanvas.h"
 #include "foundation/math/UUtilsMath.h"
 #include "model/selection/UVSelection.h"
-#include "platform/document/UJson.h"
 
 TVGroup::TVGroup() : FSelection(std::make_unique<TVSelection>(*this)) {
     FType = mediaGroup;
@@ -67,6 +66,24 @@ void TVGroup::OpenJson(const QByteArray& text, bool loadResources) {
     Open(rest, loadResources);
 }
 
+void TVGroup::ReopenJson(const QByteArray& text, bool loadResources) {
+    std::vector<std::unique_ptr<TVMedia>> leaving;
+    leaving.reserve(FChildren.Count());
+    while (TVMedia* last = FChildren.Last()) {
+        last->Dispose();
+        std::unique_ptr<TVMedia> child = FChildren.Extract(last);
+        // An inner group's children are announced now, as its destructor would have them.
+        if (auto* group = dynamic_cast<TVGroup*>(child.get())) group->Clear();
+        leaving.push_back(std::move(child));
+    }
+    const TDocument rest = ParseJson(text, {"Children"}, [&](const TValue& element) {
+        if (!leaving.empty()) leaving.pop_back();
+        OpenChild(element, loadResources);
+    });
+    leaving.clear();
+    Open(rest, loadResources);
+}
+
 void TVGroup::OpenChildren(const TArray& array, bool loadResources) {
     for (const TValue& element : array) OpenChild(element, loadResources);
 }
@@ -90,6 +107,17 @@ TDocument TVGroup::Save() const {
 
 QByteArray TVGroup::SaveJson() const {
     TJsonWriter writer;
+    WriteJson(writer);
+    return writer.Finish();
+}
+
+void TVGroup::SaveJson(const TJsonTextSink& sink) const {
+    TJsonWriter writer(sink);
+    WriteJson(writer);
+    writer.Finish();
+}
+
+void TVGroup::WriteJson(TJsonWriter& writer) const {
     const TDocument own = SaveWithoutChildren();
     for (const auto& [name, value] : own.Members()) writer.Add(name, value);
     if (!FChildren.IsEmpty()) {
@@ -97,7 +125,6 @@ QByteArray TVGroup::SaveJson() const {
         for (const TVMedia* child : FChildren) writer.AddElement(child->Save());
         writer.EndArray();
     }
-    return writer.Finish();
 }
 
 TDocument TVGroup::SaveWithoutChildren() const {

@@ -6,6 +6,7 @@
 #include "model/groups/UVBookmarks.h"
 #include "model/groups/UVViewports.h"
 #include "model/items/UVActionContent.h"
+#include "platform/document/UJson.h"
 
 class TVSelection;
 
@@ -53,6 +54,9 @@ public:
     /// `Open(ParseJson(text))` for a root, each child made as soon as its text is read, so that a large movie's
     /// document is never held whole. Throws as `Open` does, keeping the children before the bad one.
     void OpenJson(const QByteArray& text, bool loadResources);
+    /// As `Clear` and then `OpenJson`. Every child is announced and leaves as `Clear` has it, but each is freed only as
+    /// a new child is about to be made, which then takes memory that is still in the cache.
+    void ReopenJson(const QByteArray& text, bool loadResources);
     TArray SaveChildren() const;
 
     void SelectAll();
@@ -86,6 +90,8 @@ public:
     TDocument Save() const override;
     /// `ToJson(Save())`, written a child at a time, so that a large movie's document is never held whole.
     QByteArray SaveJson() const;
+    /// As `SaveJson`, handing the text to `sink` in pieces, so that a large movie's text is never held whole either.
+    void SaveJson(const TJsonTextSink& sink) const;
     /// Adds to the children that the group has.
     void Assign(const TVMedia& source) override;
     void Refresh() override;
@@ -106,6 +112,7 @@ private:
     /// The end of the children, if that falls strictly inside the group's own span.
     std::optional<float> EarlyEnd() const;
     TDocument SaveWithoutChildren() const;
+    void WriteJson(TJsonWriter& writer) const;
     /// A root never passes through the factory, so every group finishes itself in its constructor.
     void FinishConstruction() override {}
     void MakeMeasures() override;

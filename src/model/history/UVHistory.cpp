@@ -7,6 +7,7 @@
 #include "platform/base/UNumbers.h"
 #include "platform/base/UProcessWide.h"
 #include "platform/base/UScope.h"
+#include "platform/document/UCompressor.h"
 #include "platform/document/UJson.h"
 
 namespace {
@@ -14,19 +15,19 @@ namespace {
 // Every click on an item takes a snapshot.
 constexpr int kFastestCompression = 1;
 
+// The text of a large movie is some megabytes: compressed a piece at a time, it is never written out of the cache.
 QByteArray TakeSnapshot() {
     const TScopedValue realPaths(VEnvironmentVariables().Macros, TPathMacros::None);
-    QByteArray snapshot = qCompress(VMovie().Root().SaveJson(), kFastestCompression);
-    snapshot.squeeze();
-    return snapshot;
+    TCompressor compressor(kFastestCompression);
+    VMovie().Root().SaveJson([&](QByteArrayView piece) { compressor.Add(piece); });
+    return compressor.Finish();
 }
 
 void ShowSnapshot(const QByteArray& snapshot) {
     const TScopedValue realPaths(VEnvironmentVariables().Macros, TPathMacros::None);
     TVGroup& root = VMovie().Root();
-    root.Clear();
     root.Bookmarks().Init();
-    root.OpenJson(qUncompress(snapshot), false);
+    root.ReopenJson(qUncompress(snapshot), false);
 }
 
 }  // namespace

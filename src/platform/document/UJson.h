@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -15,11 +16,16 @@ QByteArray ToJson(const TDocument& document);
 
 class TJsonText;
 
+/// Takes the text of a document piece by piece, in order; a piece lasts only through the call.
+using TJsonTextSink = std::function<void(QByteArrayView piece)>;
+
 /// Writes the text that `ToJson` gives a document, a member at a time, so that a long array of documents can be
 /// written an element at a time and never held whole.
 class TJsonWriter {
 public:
     TJsonWriter();
+    /// Hands the text to `sink` in pieces of some kilobytes as it is written, rather than keeping it.
+    explicit TJsonWriter(TJsonTextSink sink);
     ~TJsonWriter();
     TJsonWriter(const TJsonWriter&) = delete;
     TJsonWriter& operator=(const TJsonWriter&) = delete;
@@ -29,11 +35,15 @@ public:
     void BeginArray(const std::string& name);
     void AddElement(const TValue& value);
     void EndArray();
-    /// Closes the document and gives its text.
+    /// Closes the document and gives its text; with a sink, hands it what is left and gives nothing.
     QByteArray Finish();
 
 private:
+    /// Hands the text over once a piece is written.
+    void Pass(qsizetype atLeast);
+
     std::unique_ptr<TJsonText> FText;
+    TJsonTextSink FSink;
     bool FIsEmpty = true;
     bool FHasElements = false;
 };

@@ -43,6 +43,10 @@ bool IsPlain(char16_t unit) {
 class TJsonText {
 public:
     QByteArray Take() { return std::move(FText); }
+    const QByteArray& Text() const { return FText; }
+    /// Empties the text and keeps its room for the next piece.
+    void Drop() { FText.resize(0); }
+    void Reserve(qsizetype size) { FText.reserve(size); }
 
     void Write(const TDocument& document) {
         OpenDocument();
@@ -161,8 +165,27 @@ private:
     int FDepth = 0;
 };
 
+namespace {
+
+// A piece and the compressor's own tables of a few hundred kilobytes stay together in a core's cache.
+constexpr qsizetype kPieceSize = 32 * 1024;
+
+}  // namespace
+
 TJsonWriter::TJsonWriter() : FText(std::make_unique<TJsonText>()) {
     FText->OpenDocument();
+}
+
+TJsonWriter::TJsonWriter(TJsonTextSink sink) : TJsonWriter() {
+    FSink = std::move(sink);
+    // An element that ends a piece runs over it by its own text.
+    FText->Reserve(2 * kPieceSize);
+}
+
+void TJsonWriter::Pass(qsizetype atLeast) {
+    if (!FSink || FText->Text().size() < atLeast) return;
+    FSink(FText->Text());
+    FText->Drop();
 }
 
 TJsonWriter::~TJsonWriter() = default;
@@ -181,6 +204,7 @@ void TJsonWriter::BeginArray(const std::string& name) {
 void TJsonWriter::AddElement(const TValue& value) {
     FText->StartElement(!std::exchange(FHasElements, true));
     FText->WriteValue(value);
+    Pass(kPieceSize);
 }
 
 void TJsonWriter::EndArray() {
@@ -189,6 +213,7 @@ void TJsonWriter::EndArray() {
 
 QByteArray TJsonWriter::Finish() {
     FText->CloseDocument(FIsEmpty);
+    Pass(0);
     return FText->Take();
 }
 

@@ -69,6 +69,34 @@ TEST_F(Group, SurvivesSavingAndCopying) {
     EXPECT_EQ(inner.Duplicate().Save(), inner.Save());
 }
 
+TEST_F(Group, ReopeningAnnouncesTheOldChildrenAsClearingDoesAndShowsWhatOpeningShows) {
+    TVGroup source;
+    AddBox(source, 0, 300).SetTitle("New");
+    AddMove(AddBox(source, 100, 900, 55), 100, 200, {5, 6});
+    const QByteArray text = source.SaveJson();
+    AddBox(Root).SetTitle("First");
+    AddBox(AddGroup(0, 1000)).SetTitle("Inner");
+    AddBox(Root).SetTitle("Second");
+    Root.SelectAll();
+    std::vector<QString> announced;
+    const TVSubscription listener([&](const TVSender& sender, TVMessage message) {
+        if (message != messageMediaDestroy) return;
+        TVMedia& item = *sender.Media();
+        announced.push_back(item.Title());
+        EXPECT_EQ(item.Group()->Children().Last(), &item) << "leaves last, still a child while it is announced";
+    });
+
+    Root.ReopenJson(text, true);
+    EXPECT_THAT(announced, ElementsAre("Second", "Group", "Inner", "First"));
+    EXPECT_EQ(Root.Save(), source.Save());
+    EXPECT_TRUE(Root.Selection().Medias().empty());
+
+    announced.clear();
+    EXPECT_THROW(Root.ReopenJson(R"({"Children" : [{"_type" : 0}]})", true), EDocumentError);
+    EXPECT_THAT(announced, ElementsAre("Box", "New"));
+    EXPECT_TRUE(Root.Children().IsEmpty());
+}
+
 TEST_F(Group, RefusesABadChildAndKeepsThoseBeforeIt) {
     const TDocument good = AddBox(Root).Save();
     const TMember faults[] = {

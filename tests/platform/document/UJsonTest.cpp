@@ -1,5 +1,7 @@
 #include "platform/document/UJson.h"
 
+#include <numeric>
+
 #include "support/UTestLocale.h"
 #include "support/UTestSupport.h"
 
@@ -43,6 +45,24 @@ TEST(Json, AWriterGivesTheTextOfTheWholeDocument) {
 
     EXPECT_EQ(writer.Finish(), ToJson(document));
     EXPECT_EQ(TJsonWriter().Finish(), ToJson({}));
+}
+
+TEST(Json, AWriterWithASinkHandsOverTheSameTextInPieces) {
+    std::vector<QByteArray> pieces;
+    TJsonWriter whole, streamed([&](QByteArrayView piece) { pieces.push_back(piece.toByteArray()); });
+    for (TJsonWriter* writer : {&whole, &streamed}) {
+        writer->Add("Name", "a");
+        writer->BeginArray("List");
+        for (int i = 0; i < 5000; ++i) writer->AddElement(TDocument{{"x", i}, {"y", 0.5}});
+        writer->EndArray();
+        writer->Add("After", true);
+    }
+    const QByteArray text = whole.Finish();
+
+    EXPECT_TRUE(streamed.Finish().isEmpty());
+    EXPECT_GT(pieces.size(), 2U);
+    EXPECT_EQ(pieces.front().left(8), text.left(8));
+    EXPECT_EQ(std::accumulate(pieces.begin(), pieces.end(), QByteArray()), text);
 }
 
 TEST(Json, HandsOverTheElementsOfAStreamedArrayAndLeavesItOut) {
