@@ -156,7 +156,9 @@ void TFFmpegReaderVideo::LookAhead(const std::stop_token& stop) {
     for (bool isOver = false; !isOver;) {
         {
             std::unique_lock lock(FAheadMutex);
-            if (!FAheadChanged.wait(lock, stop, [this] { return FAhead.size() < kLookAheadFrames; })) break;
+            // A stop asked for while there is room still ends the thread before the next decode.
+            FAheadChanged.wait(lock, stop, [this] { return FAhead.size() < kLookAheadFrames; });
+            if (stop.stop_requested()) break;
         }
         const std::scoped_lock lock(FDecoderMutex);
         std::optional<TNextFrame> next = DecodeNext();
