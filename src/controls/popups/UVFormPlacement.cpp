@@ -27,9 +27,10 @@ struct TSpan {
     int Length;
 };
 
-/// The form's extent along the anchor's side: around `center`, or from it forwards or backwards.
+/// The form's extent along the anchor's side: around `center`, or from it forwards or backwards. A centred form keeps
+/// its whole length, odd or even, so that the frame inside it gets all the room that it asked for.
 TSpan SpanAlong(int center, int length, TVFormPosition position, TVFormPosition forwards) {
-    if (position == positionMiddle) return {center - length / 2, length / 2 * 2};
+    if (position == positionMiddle) return {center - length / 2, length};
     return {position == forwards ? center : center - length, length};
 }
 

@@ -11,6 +11,7 @@
 #include "controls/combo/UVComboBox.h"
 #include "controls/combo/UVComboBoxDropDownForm.h"
 #include "support/UTestDisplay.h"
+#include "support/UTestDrawing.h"
 #include "support/UTestSupport.h"
 #include "support/widgets/UTestDialogs.h"
 #include "support/widgets/UTestInput.h"
@@ -39,6 +40,23 @@ TEST(FormPlacement, TakesTheFirstCandidateThatFits) {
         EXPECT_EQ(got.GetPlaceRect(anchor, content), bounds) << corner.x() << ", " << corner.y();
     }
     EXPECT_FALSE(TVFormPlacement().FirstThatFits({500, 400, 20, 20}, {100, 500}, area));
+}
+
+TEST(FormPlacement, ACentredFormOfAnOddLengthKeepsItsLastPixel) {
+    const QRect anchor(500, 400, 21, 21);
+    const QSize content(101, 51);
+    const struct {
+        TVFormPlacement placement;
+        QRect bounds;
+    } cases[] = {
+        {{placeBelow, positionMiddle}, {458, 421, 105, 62}},
+        {{placeAbove, positionMiddle}, {458, 338, 105, 62}},
+        {{placeLeft, positionMiddle}, {388, 383, 112, 55}},
+        {{placeRight, positionMiddle}, {521, 383, 112, 55}},
+    };
+    for (const auto& [placement, bounds] : cases) {
+        EXPECT_EQ(placement.GetPlaceRect(anchor, content), bounds) << placement.Place;
+    }
 }
 
 TEST(FormPlacement, EveryArrowPointsAtTheMiddleOfTheAnchorsSide) {

@@ -10,25 +10,26 @@
 #include "model/effects/UFxMask.h"
 #include "model/effects/UFxRemoveColor.h"
 #include "model/items/UVVisualContent.h"
+#include "resources/UGlyphs.h"
 
 namespace {
 
-constexpr int kWidth = 243;
+constexpr int kWidth = 238;
+constexpr int kBoxHeight = 26;
 
 /// The frame of one kind of effect, bound to the item that has it.
 template <class TKind>
 class TFxFrame : public TPropFrame<TVVisualContent, TKind> {
 public:
-    TFxFrame(TVForm& form, const QString& name, int height)
+    TFxFrame(TVForm& form, const QString& name, QSize size)
         : TPropFrame<TVVisualContent, TKind>(
-              form, name, {kWidth, height},
-              [](TVVisualContent& item) -> TKind& { return *item.Fxs().template Item<TKind>(); },
-              [](TKind& fx) { fx.Init(); }, false) {}
+              form, name, size, [](TVVisualContent& item) -> TKind& { return *item.Fxs().template Item<TKind>(); },
+              [](TKind& fx) { fx.Init(); }, true) {}
 };
 
 class TFxBorderFrame : public TFxFrame<TFxBorder> {
 public:
-    explicit TFxBorderFrame(TVForm& form) : TFxFrame(form, "FxBorderFrame", 160) {
+    explicit TFxBorderFrame(TVForm& form) : TFxFrame(form, "FxBorderFrame", {kWidth, 195}) {
         BindField(AddColorButton("clbColor", "Color", 14), &TFxBorder::Color);
         BindField(AddTrackBar("trkThickness", "Thickness", {1, 40, 1, "px", {1, 4, 10, 20, 30, 40}}, 52),
                   &TFxBorder::Size);
@@ -37,17 +38,26 @@ public:
 
 class TFxMaskFrame : public TFxFrame<TFxMask> {
 public:
-    explicit TFxMaskFrame(TVForm& form) : TFxFrame(form, "FxMaskFrame", 170) {
+    explicit TFxMaskFrame(TVForm& form) : TFxFrame(form, "FxMaskFrame", {240, 183}) {
         auto* cbShape = new TVComboBox(this, "cbShape");
-        cbShape->setGeometry(Left(), 14, ControlWidth(), 30);
+        // As wide as the track bar below it, whatever the shape's name.
+        cbShape->SetAutoSize(false);
+        cbShape->setGeometry(Left(), 14, ControlWidth(), kBoxHeight);
+        // The face of the colour buttons of the other frames, so that the box shows on white, and a hover colour that
+        // shows on that face.
+        cbShape->SetColor(15395562);
+        cbShape->SetHoverFontColor(kGray);
+        cbShape->SetPadding({6, 4, 4, 4});
+        cbShape->SetIconChevron(kGlyphChevronDown);
         cbShape->ListWidth = 180;
         cbShape->SetItems({"Circle", "Rounded rectangle"});
         auto* pages = new TVNotebook(this, "Notebook");
-        pages->setGeometry(0, 56, width(), 60);
         new TVNotebookPage(pages, "pgCircle");
         auto* rounded = new TVNotebookPage(pages, "pgRoundRectangle");
         auto& trkRoundness = ::AddTrackBar(*rounded, "trkRoundness", "Roundness", {4, 100, 4, "px", {4, 25, 50, 100}},
-                                           {Left(), 0}, ControlWidth());
+                                           {0, 0}, ControlWidth());
+        // Right of the strip, like the box.
+        pages->setGeometry(Left(), 56, ControlWidth(), trkRoundness.height());
         Loaders.push_back([this, cbShape, pages] {
             cbShape->SetItemIndex(Record().Shape);
             pages->SetActivePage(pages->GetPage(Record().Shape));
@@ -65,7 +75,7 @@ public:
 
 class TFxRemoveColorFrame : public TFxFrame<TFxRemoveColor> {
 public:
-    explicit TFxRemoveColorFrame(TVForm& form) : TFxFrame(form, "FxRemoveColorFrame", 160) {
+    explicit TFxRemoveColorFrame(TVForm& form) : TFxFrame(form, "FxRemoveColorFrame", {kWidth, 174}) {
         auto& clbColor = AddColorButton("clbColor", "Color", 14);
         BindField(clbColor, &TFxRemoveColor::Color);
         // The colour is picked from the picture as it looks without the effect.
@@ -86,7 +96,7 @@ public:
 
 class TFxColorAdjustmentFrame : public TFxFrame<TFxColorAdjustment> {
 public:
-    explicit TFxColorAdjustmentFrame(TVForm& form) : TFxFrame(form, "FxColorAdjustmentFrame", 230) {
+    explicit TFxColorAdjustmentFrame(TVForm& form) : TFxFrame(form, "FxColorAdjustmentFrame", {kWidth, 213}) {
         BindField(AddTrackBar("trkBrightness", "Brightness", {-50, 50, -50, "", {-50, 0, 50}}, 14),
                   &TFxColorAdjustment::Brightness, 100);
         BindField(AddTrackBar("trkContrast", "Contrast", {-100, 100, -100, "", {-100, 0, 100}}, 66),
@@ -104,12 +114,13 @@ public:
 
 class TFxDropShadowFrame : public TFxFrame<TFxDropShadow> {
 public:
-    explicit TFxDropShadowFrame(TVForm& form) : TFxFrame(form, "FxDropShadowFrame", 301) {
+    // Five rows above the "Reset" button, the bars closer than in the other frames.
+    explicit TFxDropShadowFrame(TVForm& form) : TFxFrame(form, "FxDropShadowFrame", {kWidth, 280}) {
         BindField(AddColorButton("clbColor", "Color", 14), &TFxDropShadow::Color);
-        BindAngle(&TFxDropShadow::Angle, 52);
-        BindField(AddTrackBar("trkOffset", "Offset", {0, 100, 0, "px", {0}}, 104), &TFxDropShadow::Offset);
-        BindField(AddTrackBar("trkOpacity", "Opacity", {9, 100, 9, "%", {0, 100}}, 152), &TFxDropShadow::Opacity, 100);
-        BindField(AddTrackBar("trkBlur", "Blur", {0, 20, 0, "", {0, 5, 10, 20}}, 200), &TFxDropShadow::Blur);
+        BindAngle(&TFxDropShadow::Angle, 48);
+        BindField(AddTrackBar("trkOffset", "Offset", {0, 100, 0, "px", {0}}, 94), &TFxDropShadow::Offset);
+        BindField(AddTrackBar("trkOpacity", "Opacity", {9, 100, 9, "%", {0, 100}}, 138), &TFxDropShadow::Opacity, 100);
+        BindField(AddTrackBar("trkBlur", "Blur", {0, 20, 0, "", {0, 5, 10, 20}}, 182), &TFxDropShadow::Blur);
     }
 };
 

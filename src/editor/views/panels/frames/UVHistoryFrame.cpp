@@ -4,6 +4,7 @@
 #include "controls/buttons/UVButton.h"
 #include "controls/popups/UVForm.h"
 #include "controls/values/UVTrackBar.h"
+#include "editor/views/panels/UPropParts.h"
 #include "model/history/UVHistory.h"
 #include "resources/UGlyphs.h"
 
@@ -24,7 +25,7 @@ constexpr int kMostSnaps = 20;
 void TVHistoryFrame::Execute(TVForm& form) {
     VHistory().PushIfEdited();
     new TVHistoryFrame(form);
-    form.resize(kSize);
+    SizeFormTo(form, kSize);
 }
 
 TVHistoryFrame::TVHistoryFrame(TVForm& form)

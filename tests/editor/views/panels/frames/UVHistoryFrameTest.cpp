@@ -4,6 +4,7 @@
 #include "controls/popups/UVForm.h"
 #include "controls/values/UVTrackBar.h"
 #include "editor/views/popups/UPopupTestSupport.h"
+#include "support/UTestDrawing.h"
 #include "support/UTestWait.h"
 
 namespace {
@@ -18,11 +19,14 @@ protected:
         }
     }
 
+    /// Below the anchor and centred on it, as the main window's button opens it.
     TVForm& Open() {
-        form = TVForm::Execute(window, QRect(window.mapToGlobal(QPoint(50, 50)), QSize(1, 1)), kWhite, placeBelow,
-                               positionLeft, [](TVForm& form) { TVHistoryFrame::Execute(form); });
+        form = TVForm::Execute(window, QRect(window.mapToGlobal(QPoint(150, 50)), QSize(1, 1)), kWhite, placeBelow,
+                               positionMiddle, [](TVForm& form) { TVHistoryFrame::Execute(form); });
         return *form;
     }
+
+    void LooksAsDrawn();
 
     TVTrackBar& Trackbar() { return Find<TVTrackBar>(*form, "Trackbar"); }
     TVButton& Button(const char* name) { return Find<TVButton>(*form, name); }
@@ -75,6 +79,36 @@ TEST_F(HistoryFrameOnDisplay, ClosesCleanlyAfterTravel) {
     form->ForceClose();
     EXPECT_TRUE(WaitUntil([this] { return !form; }));
     EXPECT_EQ(Title(), "100");
+}
+
+void HistoryFrameOnDisplay::LooksAsDrawn() {
+    Edit(2);
+    Open();
+    KeepShotOf(QString("frame-history-%1").arg(qApp->devicePixelRatio()), *form);
+    const QWidget& frame = Find(*form, "HistoryFrame");
+    const struct {
+        const char* name;
+        QRect rect;
+    } cases[] = {
+        {"HistoryFrame", {0, 0, 237, 71}},
+        {"Trackbar", {47, 12, 144, 39}},
+        {"btUndo", {0, 0, 35, 71}},
+        {"btRedo", {202, 0, 35, 71}},
+    };
+    for (const auto& [name, rect] : cases) {
+        const QWidget& control = Find(*form, name);
+        EXPECT_EQ(QRect(control.mapTo(&frame, QPoint()), control.size()), rect) << name;
+    }
+}
+
+TEST_F(HistoryFrameOnDisplay, ShowsItsWholeFrameWithTheTrackbarBetweenTheButtons) {
+    LooksAsDrawn();
+}
+
+using HistoryFrameOnDisplayAtScale2 = HistoryFrameOnDisplay;
+
+TEST_F(HistoryFrameOnDisplayAtScale2, ShowsItsWholeFrameWithTheTrackbarBetweenTheButtons) {
+    LooksAsDrawn();
 }
 
 }  // namespace
