@@ -33,7 +33,13 @@ void TVSurfaceMouse::Press(TPointF point, const TShiftState& shift) {
         case hitNone: return;
         case hitCanvas: return PressCanvas(point);
         case hitMedia: return PressItem(*hit.Media(), point, shift);
-        case hitMediaHandle: return PressHandle(hit, point);
+        case hitMediaHandle:
+            // The first click of a double one has selected the item and shown its handles, and one may lie under the
+            // second: the double click is the item's all the same.
+            if (TVActionContent* item = shift.Double ? OpenableUnder(hit, point) : nullptr) {
+                return PressItem(*item, point, shift);
+            }
+            return PressHandle(hit, point);
         case hitMediaControl: return PressControl(hit);
         case hitSketch: return Hold(hit, std::make_unique<TVStrokeDrag>(FView, point));
     }
@@ -85,6 +91,16 @@ void TVSurfaceMouse::PressItem(TVActionContent& item, TPointF point, const TShif
     } else {
         Hold({hitMedia, &item}, std::make_unique<TVItemsDrag>(FView, item, point));
     }
+}
+
+TVActionContent* TVSurfaceMouse::OpenableUnder(const TVSurfaceHit& hit, TPointF point) const {
+    auto* item = dynamic_cast<TVActionContent*>(&hit.Handle()->Media());
+    return item && Opens(*item) && item->TestHit(point, FView.SurfaceMatrix()) ? item : nullptr;
+}
+
+bool TVSurfaceMouse::Opens(const TVActionContent& item) {
+    if (dynamic_cast<const TVGroup*>(&item) || dynamic_cast<const TVTextContent*>(&item)) return true;
+    return dynamic_cast<const TVBoxScaleContent*>(&item) && !item.Locked();
 }
 
 bool TVSurfaceMouse::OpenItem(TVActionContent& item) {
