@@ -3,9 +3,11 @@
 #include "contents/annotations/text/UVCallout.h"
 #include "controls/cursors/UUtilsCursors.h"
 #include "editor/views/surface/UVSurface.h"
+#include "editor/views/surface/UVSurfaceItems.h"
 #include "editor/views/surface/UVSurfaceSketcher.h"
 #include "model/boxes/UVBoxScaleContent.h"
 #include "model/groups/UVGroup.h"
+#include "model/items/UVPoseChange.h"
 #include "model/movie/UVMovie.h"
 
 using enum TVSurfaceHit::THitTest;
@@ -57,9 +59,12 @@ void TVSurfaceMouse::Release() {
 void TVSurfaceMouse::Cancel() {
     const bool edited = FDrag && FDrag->Edited();
     Release();
+    std::vector<TVPoseChange> changes;
+    for (TVActionContent* item : SelectedItems(*FView.Group())) changes.emplace_back(*item);
     FView.Group()->RestoreCloneAll();
     if (edited) VMovie().SetModified();
-    // The panels have followed the drag.
+    // The panels have followed the drag, and go back with the items.
+    for (const TVPoseChange& change : changes) change.Announce();
     Broadcast(&FView, messageUpdateProperties);
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/settings/UVApp.h"
 #include "model/groups/UVGroup.h"
 #include "model/history/UVHistory.h"
+#include "model/items/UVPoseChange.h"
 #include "model/selection/UVClipboard.h"
 #include "model/selection/UVSelection.h"
 #include "platform/base/UAttempt.h"
@@ -133,20 +134,15 @@ void TVTimelineCommands::Ungroup() {
 void TVTimelineCommands::DeleteActions() {
     const TVGroup* group = SettledGroup();
     if (!group || group->Selection().Actions().empty()) return;
-    VHistory().Push();
     const TVAction* onlyAction = group->Selection().Action();
-    TVMedia* item = onlyAction ? &onlyAction->Media() : nullptr;
-    group->Selection().DeleteActions();
-    ActionsDeleted(item);
+    DeleteActionsOf(onlyAction ? &onlyAction->Media() : nullptr, [group] { group->Selection().DeleteActions(); });
 }
 
 void TVTimelineCommands::DeleteAllActions() {
     const TVGroup* group = SettledGroup();
     if (!group || !group->Selection().Action()) return;
-    VHistory().Push();
     TVActionContent& item = group->Selection().Action()->Media();
-    item.Actions().Clear();
-    ActionsDeleted(&item);
+    DeleteActionsOf(&item, [&item] { item.Actions().Clear(); });
 }
 
 void TVTimelineCommands::SaveToLibrary() {
@@ -186,8 +182,13 @@ void TVTimelineCommands::Rearrange(bool animate) {
     Broadcast(&FView, messageUpdateProperties);
 }
 
-void TVTimelineCommands::ActionsDeleted(TVMedia* itemToSelect) {
-    if (itemToSelect) itemToSelect->SetSelected(true);
+void TVTimelineCommands::DeleteActionsOf(TVActionContent* item, const std::function<void()>& remove) {
+    VHistory().Push();
+    const std::optional<TVPoseChange> change = item ? std::optional<TVPoseChange>(*item) : std::nullopt;
+    remove();
+    if (item) item->SetSelected(true);
     FView.update();
     Broadcast(&FView, messageActionContentActionDeleted);
+    // Without its actions the item may have another pose at the playhead.
+    if (change) change->Announce();
 }

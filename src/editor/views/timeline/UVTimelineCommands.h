@@ -1,6 +1,9 @@
 // The editing commands on the timeline's group and its selection, for keys, buttons and pop-ups alike.
 #pragma once
 
+#include <functional>
+
+class TVActionContent;
 class TVGroup;
 class TVMedia;
 class TVSelection;
@@ -52,7 +55,8 @@ private:
     TVGroup* SettledGroup();
     void ToClipboard(bool cut);
     void Rearrange(bool animate);
-    void ActionsDeleted(TVMedia* itemToSelect);
+    /// One undo step, `remove`, and then `item`, which may be null, is selected again.
+    void DeleteActionsOf(TVActionContent* item, const std::function<void()>& remove);
 
     TVTimeline& FView;
 };
