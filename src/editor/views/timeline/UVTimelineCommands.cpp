@@ -64,8 +64,9 @@ void TVTimelineCommands::Shot() {
     if (!SettledGroup() || !CanShot()) return;
     VHistory().Push();
     TVVideoContent& video = *VideoUnderPlayhead();
-    if (!video.Shot()) return ShowError(video.LastError());
-    Rearrange(true);
+    TVImage* shot = video.Shot();
+    if (!shot) return ShowError(video.LastError());
+    Rearrange(true, {shot});
 }
 
 void TVTimelineCommands::Freeze() {
@@ -75,7 +76,7 @@ void TVTimelineCommands::Freeze() {
     TVImage* still = video.Freeze();
     if (!still) return ShowError(video.LastError());
     still->Animate();
-    Rearrange(true);
+    Rearrange(true, {still});
 }
 
 void TVTimelineCommands::SelectAll() {
@@ -90,7 +91,7 @@ void TVTimelineCommands::Paste() {
     if (!group || VClipboard().Empty()) return;
     VHistory().Push();
     group->Paste();
-    Rearrange(false);
+    Rearrange(false, group->Selection().Medias());
 }
 
 void TVTimelineCommands::Delete() {
@@ -113,7 +114,7 @@ void TVTimelineCommands::Duplicate() {
     if (content && content->Actions().Items().IsEmpty()) content->Translate(kDuplicateShift, kDuplicateShift);
     copy.SetY(kUnplacedAbove);
     copy.TryPlaceOnMedian();
-    Rearrange(false);
+    Rearrange(false, {&copy});
 }
 
 void TVTimelineCommands::GroupSelection() {
@@ -177,8 +178,9 @@ void TVTimelineCommands::ToClipboard(bool cut) {
     if (!items.empty()) VClipboard().AddRange(items, cut);
 }
 
-void TVTimelineCommands::Rearrange(bool animate) {
+void TVTimelineCommands::Rearrange(bool animate, const std::vector<TVMedia*>& added) {
     FView.Arrange(animate);
+    FView.BringRowsInSight(added);
     Broadcast(&FView, messageUpdateProperties);
 }
 

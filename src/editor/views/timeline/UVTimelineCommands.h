@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 class TVActionContent;
 class TVGroup;
@@ -54,7 +55,8 @@ private:
     TVVideoContent* VideoUnderPlayhead() const;
     TVGroup* SettledGroup();
     void ToClipboard(bool cut);
-    void Rearrange(bool animate);
+    /// Places the rows, brings those of the items just added into sight, and shows the selection's panels.
+    void Rearrange(bool animate, const std::vector<TVMedia*>& added = {});
     /// One undo step, `remove`, and then `item`, which may be null, is selected again.
     void DeleteActionsOf(TVActionContent* item, const std::function<void()>& remove);
 

@@ -30,6 +30,7 @@
 #include "model/groups/UVGroup.h"
 #include "model/items/UVVisualContent.h"
 #include "model/movie/UVMovie.h"
+#include "model/selection/UVSelection.h"
 #include "model/transitions/UVTransition.h"
 #include "platform/base/UFiles.h"
 #include "platform/base/UNumbers.h"
@@ -189,6 +190,50 @@ TEST_F(MainWindowOnDisplay, AnItemAddedAtAPlayheadScrolledOutOfSightBringsThePla
 
     ASSERT_TRUE(TVImporter::ImportFile(MakePicture("Picture.png"), false));
     EXPECT_TRUE(timeline.PlayheadInSight());
+}
+
+TEST_F(MainWindowOnDisplay, AnItemAddedOnARowOutOfSightBringsThatRowIntoSight) {
+    Start();
+    TVTimeline& timeline = VTimeline();
+    TVGroup& root = VMovie().Root();
+    const QString picture = MakePicture("Picture.png");
+    // Every one starts at the playhead, so each takes a row of its own: imports below the middle, copies above it.
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(TVImporter::ImportFile(picture, false));
+    for (int i = 0; i < 8; ++i) PressKey(*window, Qt::Key_D, Qt::ControlModifier);
+    const auto inSight = [&](const TVMedia& item) {
+        const TRectF block = item.TimelineRect(timeline.Matrix());
+        const TRectF area = timeline.WorkingArea();
+        return item.TimelineTitleRect(block, timeline.D2DCanvas()).Top >= area.Top && block.Bottom <= area.Bottom;
+    };
+    const auto scrollToTheMiddle = [&] {
+        root.TimelineViewport().VOffset = 0;
+        timeline.repaint();
+    };
+
+    const struct {
+        const char* name;
+        std::function<void()> add;
+    } ways[] = {
+        {"import", [&] { ASSERT_TRUE(TVImporter::ImportFile(picture, false)); }},
+        {"duplicate", [&] { PressKey(*window, Qt::Key_D, Qt::ControlModifier); }},
+        {"paste",
+         [&] {
+             PressKey(*window, Qt::Key_C, Qt::ControlModifier);
+             PressKey(*window, Qt::Key_V, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& [name, add] : ways) {
+        SCOPED_TRACE(name);
+        scrollToTheMiddle();
+        const int count = root.Children().Count();
+        add();
+        ASSERT_EQ(root.Children().Count(), count + 1);
+        ASSERT_TRUE(root.Selection().Media());
+        const TVMedia& added = *root.Selection().Media();
+        EXPECT_TRUE(inSight(added));
+        scrollToTheMiddle();
+        EXPECT_FALSE(inSight(added)) << "the new row must lie out of sight at first";
+    }
 }
 
 TEST_F(MainWindowOnDisplay, TheBasicsPanelShowsThePoseThatAHandleAKeyOrAMenuLeaves) {
