@@ -135,9 +135,8 @@ float TVTransition::MaxDuration() const {
 }
 
 void TVTransition::MakeTimelineHandles() {
-    const auto innerEnd = [this] {
-        return TPointF{IsIn() ? AbsoluteB() : AbsoluteA(), FMedia.Y() + FMedia.Tall() / 2};
-    };
+    // A row's `Y` is the middle of its block.
+    const auto innerEnd = [this] { return TPointF{IsIn() ? AbsoluteB() : AbsoluteA(), FMedia.Y()}; };
     const auto resize = [this](TPointF target) { ResizeSelectionTo(target.X); };
     FHandleResize = &FTimelineHandles->Add(TimelineHandle(kHandleSize, innerEnd, resize));
     FHandleResize->Shape = handleShapeSquare;

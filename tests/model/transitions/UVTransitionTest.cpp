@@ -132,7 +132,8 @@ TEST_F(Transition, ItsHandleResizesEverySelectedTransitionOfItsDirection) {
     Root.CloneAll();
 
     const TVHandle& handle = *Out.TimelineHandles().Values(0);
-    EXPECT_EQ(handle.Point(), (TPointF{4500, 22}));
+    // At the inner end of its part, in the middle of the row.
+    EXPECT_EQ(handle.Point(), (TPointF{4500, 0}));
     EXPECT_EQ(handle.Opacity, 1);
     handle.MoveTo({4200, 0});
 

@@ -11,6 +11,7 @@
 #include "model/history/UVHistory.h"
 #include "model/movie/UVMovie.h"
 #include "model/selection/UVClipboard.h"
+#include "model/selection/UVSelection.h"
 
 namespace {
 
@@ -71,8 +72,10 @@ void TMessageRouter::SubscribeToMessage(const TVSender& sender, TVMessage messag
         case messageObjectDragging: return FControls.CloseAddPane();
         case messageObjectAdded:
             FControls.CloseAddPane();
-            // Whatever is added starts at the playhead, which the user may have scrolled away from.
+            // Whatever is added starts at the playhead, which the user may have scrolled away from, and on a row that
+            // may lie out of sight. It is selected.
             VTimeline().BringPlayheadInSight();
+            if (const TVGroup* group = VTimeline().Group()) VTimeline().BringRowsInSight(group->Selection().Medias());
             PropManager().UpdateProperties();
             bar.UpdateClipButtons();
             return UpdateViews();

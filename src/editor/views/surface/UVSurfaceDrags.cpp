@@ -7,6 +7,7 @@
 #include "editor/views/surface/UVSurfaceItems.h"
 #include "model/groups/UVGroup.h"
 #include "model/history/UVHistory.h"
+#include "model/items/UVPoseChange.h"
 #include "model/movie/UVMovie.h"
 
 namespace {
@@ -77,9 +78,11 @@ TVHandleDrag::TVHandleDrag(TVSurface& view, TVHandle& handle, TPointF point)
 void TVHandleDrag::MoveTo(TPointF point) {
     const auto target = FView.ViewToGroup(point - FGrip);
     if (!FHandle || !target) return;
+    // A handle may move more of the pose than its message names, as a corner of a box moves its middle.
+    const TVPoseChange change(static_cast<TVActionContent&>(FHandle->Media()));
     FHandle->MoveTo(Snaps() ? FView.Snapper().MoveTo(*target) : *target);
     MarkEdited();
-    if (FHandle->Tag != messageNone) Broadcast(&FHandle->Media(), FHandle->Tag);
+    change.Announce(FHandle->Tag);
 }
 
 void TVHandleDrag::PaintTo(TD2DCanvas& canvas) const {

@@ -5,6 +5,7 @@
 #include "editor/views/surface/UVSurfaceItems.h"
 #include "model/boxes/UVBoxResizeContent.h"
 #include "model/boxes/UVBoxScaleContent.h"
+#include "model/items/UVPoseChange.h"
 #include "model/movie/UVMovie.h"
 #include "platform/base/UNumbers.h"
 
@@ -25,7 +26,6 @@ std::optional<TPointF> StepOf(int key) {
 void Move(TVActionContent& item, TPointF step) {
     item.Clone();
     item.Move(step.X, step.Y);
-    Broadcast(&item, messageActionContentTranslated);
 }
 
 void Resize(TVBoxResizeContent& box, TPointF step, bool keepShape) {
@@ -48,6 +48,7 @@ bool NudgeSelection(const TVGroup& group, const QKeyEvent& event) {
     if (!step) return false;
 
     for (TVActionContent* item : SelectedItems(group)) {
+        const TVPoseChange change(*item);
         if (!event.modifiers().testFlag(Qt::ControlModifier)) {
             Move(*item, *step);
         } else if (auto* box = dynamic_cast<TVBoxResizeContent*>(item)) {
@@ -58,6 +59,7 @@ bool NudgeSelection(const TVGroup& group, const QKeyEvent& event) {
             continue;
         }
         VMovie().SetModified();
+        change.Announce();
     }
     return true;
 }

@@ -3,9 +3,11 @@
 #include "contents/annotations/text/UVCallout.h"
 #include "controls/cursors/UUtilsCursors.h"
 #include "editor/views/surface/UVSurface.h"
+#include "editor/views/surface/UVSurfaceItems.h"
 #include "editor/views/surface/UVSurfaceSketcher.h"
 #include "model/boxes/UVBoxScaleContent.h"
 #include "model/groups/UVGroup.h"
+#include "model/items/UVPoseChange.h"
 #include "model/movie/UVMovie.h"
 
 using enum TVSurfaceHit::THitTest;
@@ -33,7 +35,13 @@ void TVSurfaceMouse::Press(TPointF point, const TShiftState& shift) {
         case hitNone: return;
         case hitCanvas: return PressCanvas(point);
         case hitMedia: return PressItem(*hit.Media(), point, shift);
-        case hitMediaHandle: return PressHandle(hit, point);
+        case hitMediaHandle:
+            // The first click of a double one has selected the item and shown its handles, and one may lie under the
+            // second: the double click is the item's all the same.
+            if (TVActionContent* item = shift.Double ? OpenableUnder(hit, point) : nullptr) {
+                return PressItem(*item, point, shift);
+            }
+            return PressHandle(hit, point);
         case hitMediaControl: return PressControl(hit);
         case hitSketch: return Hold(hit, std::make_unique<TVStrokeDrag>(FView, point));
     }
@@ -51,9 +59,12 @@ void TVSurfaceMouse::Release() {
 void TVSurfaceMouse::Cancel() {
     const bool edited = FDrag && FDrag->Edited();
     Release();
+    std::vector<TVPoseChange> changes;
+    for (TVActionContent* item : SelectedItems(*FView.Group())) changes.emplace_back(*item);
     FView.Group()->RestoreCloneAll();
     if (edited) VMovie().SetModified();
-    // The panels have followed the drag.
+    // The panels have followed the drag, and go back with the items.
+    for (const TVPoseChange& change : changes) change.Announce();
     Broadcast(&FView, messageUpdateProperties);
 }
 
@@ -85,6 +96,16 @@ void TVSurfaceMouse::PressItem(TVActionContent& item, TPointF point, const TShif
     } else {
         Hold({hitMedia, &item}, std::make_unique<TVItemsDrag>(FView, item, point));
     }
+}
+
+TVActionContent* TVSurfaceMouse::OpenableUnder(const TVSurfaceHit& hit, TPointF point) const {
+    auto* item = dynamic_cast<TVActionContent*>(&hit.Handle()->Media());
+    return item && Opens(*item) && item->TestHit(point, FView.SurfaceMatrix()) ? item : nullptr;
+}
+
+bool TVSurfaceMouse::Opens(const TVActionContent& item) {
+    if (dynamic_cast<const TVGroup*>(&item) || dynamic_cast<const TVTextContent*>(&item)) return true;
+    return dynamic_cast<const TVBoxScaleContent*>(&item) && !item.Locked();
 }
 
 bool TVSurfaceMouse::OpenItem(TVActionContent& item) {

@@ -33,6 +33,10 @@ public:
 private:
     void PressCanvas(TPointF point);
     void PressItem(TVActionContent& item, TPointF point, const TShiftState& shift);
+    /// The item of the handle when it lies under `point` and a double click on it opens it.
+    TVActionContent* OpenableUnder(const TVSurfaceHit& hit, TPointF point) const;
+    /// Whether a double click does more to the item than select it.
+    static bool Opens(const TVActionContent& item);
     /// False when the press goes on as a single one.
     bool OpenItem(TVActionContent& item);
     void PressHandle(const TVSurfaceHit& hit, TPointF point);

@@ -1,6 +1,8 @@
 #include "editor/views/timeline/UVTimeline.h"
 
 #include <QScreen>
+#include <algorithm>
+#include <limits>
 
 #include "controls/cursors/UUtilsCursors.h"
 #include "editor/views/UProcessWideView.h"
@@ -28,6 +30,9 @@ constexpr float kLongestSpan = 1'200'000;
 constexpr int kZoomPerNotch = 5;
 /// The time that can be scrolled to beyond the last item.
 constexpr float kSpareTime = 20'000;
+/// Between the edge of the rows and a row that is brought into sight. It is more than the half pixel by which the
+/// rounding of the middle row to a whole pixel may move the rows.
+constexpr float kRowSpace = 4;
 
 }  // namespace
 
@@ -128,6 +133,23 @@ bool TVTimeline::PlayheadInSight() const {
 void TVTimeline::BringPlayheadInSight() {
     UpdateViewport();
     if (!PlayheadInSight()) HScrollbar.SetPosition(Playhead() - WorkingArea().Width() / 4 / FPixelsPerMill);
+}
+
+void TVTimeline::BringRowsInSight(const std::vector<TVMedia*>& items) {
+    if (!FGroup || items.empty()) return;
+    UpdateViewport();
+    float top = std::numeric_limits<float>::max();
+    float bottom = std::numeric_limits<float>::lowest();
+    for (const TVMedia* item : items) {
+        const TRectF block = item->TimelineRect(Matrix());
+        top = std::min({top, block.Top, item->TimelineTitleRect(block, D2DCanvas()).Top});
+        bottom = std::max(bottom, block.Bottom);
+    }
+    // Scrolling the rows up by `shift` brings the bottom into sight, but never takes the top out of it.
+    const TRectF area = WorkingArea().Inflated(0, -kRowSpace);
+    const float shift = std::min(std::max(bottom - area.Bottom, 0.0f), top - area.Top);
+    TVTimelineVScroll rows(*this);
+    rows.SetVOffset(rows.VOffset() + shift);
 }
 
 // Playback

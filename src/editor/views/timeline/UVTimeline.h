@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "controls/base/UWheelNotches.h"
 #include "editor/views/overlay/UD2DControlsBox.h"
@@ -12,6 +13,7 @@
 #include "foundation/bus/UUtilsBroadcast.h"
 
 class TVGroup;
+class TVMedia;
 class TVShellServices;
 class TVTimelineMouse;
 class TVTimelinePlayback;
@@ -56,6 +58,9 @@ public:
     void SetPlayhead(float time);
     bool PlayheadInSight() const;
     void BringPlayheadInSight();
+    /// Scrolls the rows up or down, as little as it takes, until the blocks of the items show with their titles, or
+    /// their top does when they do not fit.
+    void BringRowsInSight(const std::vector<TVMedia*>& items);
 
     // Playback
 

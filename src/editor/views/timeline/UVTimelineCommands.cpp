@@ -10,6 +10,7 @@
 #include "foundation/settings/UVApp.h"
 #include "model/groups/UVGroup.h"
 #include "model/history/UVHistory.h"
+#include "model/items/UVPoseChange.h"
 #include "model/selection/UVClipboard.h"
 #include "model/selection/UVSelection.h"
 #include "platform/base/UAttempt.h"
@@ -63,8 +64,9 @@ void TVTimelineCommands::Shot() {
     if (!SettledGroup() || !CanShot()) return;
     VHistory().Push();
     TVVideoContent& video = *VideoUnderPlayhead();
-    if (!video.Shot()) return ShowError(video.LastError());
-    Rearrange(true);
+    TVImage* shot = video.Shot();
+    if (!shot) return ShowError(video.LastError());
+    Rearrange(true, {shot});
 }
 
 void TVTimelineCommands::Freeze() {
@@ -74,7 +76,7 @@ void TVTimelineCommands::Freeze() {
     TVImage* still = video.Freeze();
     if (!still) return ShowError(video.LastError());
     still->Animate();
-    Rearrange(true);
+    Rearrange(true, {still});
 }
 
 void TVTimelineCommands::SelectAll() {
@@ -89,7 +91,7 @@ void TVTimelineCommands::Paste() {
     if (!group || VClipboard().Empty()) return;
     VHistory().Push();
     group->Paste();
-    Rearrange(false);
+    Rearrange(false, group->Selection().Medias());
 }
 
 void TVTimelineCommands::Delete() {
@@ -112,7 +114,7 @@ void TVTimelineCommands::Duplicate() {
     if (content && content->Actions().Items().IsEmpty()) content->Translate(kDuplicateShift, kDuplicateShift);
     copy.SetY(kUnplacedAbove);
     copy.TryPlaceOnMedian();
-    Rearrange(false);
+    Rearrange(false, {&copy});
 }
 
 void TVTimelineCommands::GroupSelection() {
@@ -133,20 +135,15 @@ void TVTimelineCommands::Ungroup() {
 void TVTimelineCommands::DeleteActions() {
     const TVGroup* group = SettledGroup();
     if (!group || group->Selection().Actions().empty()) return;
-    VHistory().Push();
     const TVAction* onlyAction = group->Selection().Action();
-    TVMedia* item = onlyAction ? &onlyAction->Media() : nullptr;
-    group->Selection().DeleteActions();
-    ActionsDeleted(item);
+    DeleteActionsOf(onlyAction ? &onlyAction->Media() : nullptr, [group] { group->Selection().DeleteActions(); });
 }
 
 void TVTimelineCommands::DeleteAllActions() {
     const TVGroup* group = SettledGroup();
     if (!group || !group->Selection().Action()) return;
-    VHistory().Push();
     TVActionContent& item = group->Selection().Action()->Media();
-    item.Actions().Clear();
-    ActionsDeleted(&item);
+    DeleteActionsOf(&item, [&item] { item.Actions().Clear(); });
 }
 
 void TVTimelineCommands::SaveToLibrary() {
@@ -181,13 +178,19 @@ void TVTimelineCommands::ToClipboard(bool cut) {
     if (!items.empty()) VClipboard().AddRange(items, cut);
 }
 
-void TVTimelineCommands::Rearrange(bool animate) {
+void TVTimelineCommands::Rearrange(bool animate, const std::vector<TVMedia*>& added) {
     FView.Arrange(animate);
+    FView.BringRowsInSight(added);
     Broadcast(&FView, messageUpdateProperties);
 }
 
-void TVTimelineCommands::ActionsDeleted(TVMedia* itemToSelect) {
-    if (itemToSelect) itemToSelect->SetSelected(true);
+void TVTimelineCommands::DeleteActionsOf(TVActionContent* item, const std::function<void()>& remove) {
+    VHistory().Push();
+    const std::optional<TVPoseChange> change = item ? std::optional<TVPoseChange>(*item) : std::nullopt;
+    remove();
+    if (item) item->SetSelected(true);
     FView.update();
     Broadcast(&FView, messageActionContentActionDeleted);
+    // Without its actions the item may have another pose at the playhead.
+    if (change) change->Announce();
 }

@@ -1,6 +1,10 @@
 // The editing commands on the timeline's group and its selection, for keys, buttons and pop-ups alike.
 #pragma once
 
+#include <functional>
+#include <vector>
+
+class TVActionContent;
 class TVGroup;
 class TVMedia;
 class TVSelection;
@@ -51,8 +55,10 @@ private:
     TVVideoContent* VideoUnderPlayhead() const;
     TVGroup* SettledGroup();
     void ToClipboard(bool cut);
-    void Rearrange(bool animate);
-    void ActionsDeleted(TVMedia* itemToSelect);
+    /// Places the rows, brings those of the items just added into sight, and shows the selection's panels.
+    void Rearrange(bool animate, const std::vector<TVMedia*>& added = {});
+    /// One undo step, `remove`, and then `item`, which may be null, is selected again.
+    void DeleteActionsOf(TVActionContent* item, const std::function<void()>& remove);
 
     TVTimeline& FView;
 };

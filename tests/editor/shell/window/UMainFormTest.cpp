@@ -4,14 +4,18 @@
 #include <QLineEdit>
 
 #include "contents/UContents.h"
+#include "contents/annotations/shapes/UVFocus.h"
 #include "contents/annotations/shapes/UVRectangle.h"
 #include "contents/annotations/text/UVText.h"
 #include "contents/clips/UVAudio.h"
+#include "contents/clips/UVImage.h"
 #include "controls/gauges/UVMeter.h"
 #include "controls/lists/UVListBox.h"
 #include "controls/pages/UVBreadcrumb.h"
 #include "controls/popups/UVForm.h"
 #include "controls/transport/UVButtonRec.h"
+#include "controls/values/UVLabel.h"
+#include "controls/values/UVTrackBar.h"
 #include "editor/shell/export/UExportOptionsForm.h"
 #include "editor/shell/export/UVExporterSummaryForm.h"
 #include "editor/shell/import/UVImporter.h"
@@ -26,13 +30,16 @@
 #include "model/groups/UVGroup.h"
 #include "model/items/UVVisualContent.h"
 #include "model/movie/UVMovie.h"
+#include "model/selection/UVSelection.h"
 #include "model/transitions/UVTransition.h"
 #include "platform/base/UFiles.h"
+#include "platform/base/UNumbers.h"
 #include "platform/desktop/UHandOff.h"
 #include "platform/document/UJson.h"
 #include "support/UTestClip.h"
 #include "support/UTestDisplay.h"
 #include "support/UTestFullDisk.h"
+#include "support/UTestItems.h"
 #include "support/UTestMedia.h"
 #include "support/UTestSoundServer.h"
 #include "support/UTestSupport.h"
@@ -183,6 +190,137 @@ TEST_F(MainWindowOnDisplay, AnItemAddedAtAPlayheadScrolledOutOfSightBringsThePla
 
     ASSERT_TRUE(TVImporter::ImportFile(MakePicture("Picture.png"), false));
     EXPECT_TRUE(timeline.PlayheadInSight());
+}
+
+TEST_F(MainWindowOnDisplay, AnItemAddedOnARowOutOfSightBringsThatRowIntoSight) {
+    Start();
+    TVTimeline& timeline = VTimeline();
+    TVGroup& root = VMovie().Root();
+    const QString picture = MakePicture("Picture.png");
+    // Every one starts at the playhead, so each takes a row of its own: imports below the middle, copies above it.
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(TVImporter::ImportFile(picture, false));
+    for (int i = 0; i < 8; ++i) PressKey(*window, Qt::Key_D, Qt::ControlModifier);
+    const auto inSight = [&](const TVMedia& item) {
+        const TRectF block = item.TimelineRect(timeline.Matrix());
+        const TRectF area = timeline.WorkingArea();
+        return item.TimelineTitleRect(block, timeline.D2DCanvas()).Top >= area.Top && block.Bottom <= area.Bottom;
+    };
+    const auto scrollToTheMiddle = [&] {
+        root.TimelineViewport().VOffset = 0;
+        timeline.repaint();
+    };
+
+    const struct {
+        const char* name;
+        std::function<void()> add;
+    } ways[] = {
+        {"import", [&] { ASSERT_TRUE(TVImporter::ImportFile(picture, false)); }},
+        {"duplicate", [&] { PressKey(*window, Qt::Key_D, Qt::ControlModifier); }},
+        {"paste",
+         [&] {
+             PressKey(*window, Qt::Key_C, Qt::ControlModifier);
+             PressKey(*window, Qt::Key_V, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& [name, add] : ways) {
+        SCOPED_TRACE(name);
+        scrollToTheMiddle();
+        const int count = root.Children().Count();
+        add();
+        ASSERT_EQ(root.Children().Count(), count + 1);
+        ASSERT_TRUE(root.Selection().Media());
+        const TVMedia& added = *root.Selection().Media();
+        EXPECT_TRUE(inSight(added));
+        scrollToTheMiddle();
+        EXPECT_FALSE(inSight(added)) << "the new row must lie out of sight at first";
+    }
+}
+
+TEST_F(MainWindowOnDisplay, TheBasicsPanelShowsThePoseThatAHandleAKeyOrAMenuLeaves) {
+    Start();
+    TVGroup& root = VMovie().Root();
+    TVSurface& surface = VSurface();
+    QImage picture(400, 200, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::blue);
+    const QString pictureFile = ScratchPath("Picture.png");
+    ASSERT_TRUE(picture.save(pictureFile));
+
+    const auto at = [&](TPointF point) { return surface.SurfaceMatrix().Map(point).ToQt().toPoint(); };
+    const QWidget& basics = Find(*window, "PropActionContent");
+    const auto shown = [&] {
+        return QString("%1, %2 at %3%")
+            .arg(Find<TVLabel>(basics, "lbTranslateX").Caption(), Find<TVLabel>(basics, "lbTranslateY").Caption())
+            .arg(Find<TVTrackBar>(basics, "trkScale").Position());
+    };
+    const auto pose = [](const TVActionContent& item) {
+        const TVBasic basic = item.Basic();
+        return QString("%1, %2 at %3%")
+            .arg(Round(basic.TranslateX))
+            .arg(Round(basic.TranslateY))
+            .arg(Round(basic.Scale * 100));
+    };
+    const auto corner = [&](const TVActionContent& item) {
+        return at(static_cast<const TVBoxContent&>(item).BoxHandle(boxRightBottom).Position());
+    };
+    const auto focus = [&]() -> TVActionContent& { return root.Add<TVRectangleFocus>(); };
+    const auto OpenMenu = []() -> TVListBox* {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* menu = widget->isVisible() ? widget->findChild<TVListBox*>("lsbMenu") : nullptr;
+            if (menu) return menu;
+        }
+        return nullptr;
+    };
+    const auto image = [&]() -> TVActionContent& {
+        auto& clip = root.Add<TVImage>();
+        clip.Load(pictureFile);
+        return clip;
+    };
+
+    const struct {
+        const char* name;
+        std::function<TVActionContent&()> add;
+        std::function<void(TVActionContent&)> change;
+    } cases[] = {
+        {"a corner handle", focus,
+         [&](TVActionContent& item) { Drag(surface, corner(item), corner(item) + QPoint(40, 30)); }},
+        {"Esc during a drag", focus,
+         [&](TVActionContent&) {
+             Press(surface, at({}));
+             Hover(surface, at({}) + QPoint(20, 15));
+             Hover(surface, at({}) + QPoint(40, 30));
+             PressKey(surface, Qt::Key_Escape);
+             Release(surface, at({}) + QPoint(40, 30));
+         }},
+        {"Ctrl+Down", image, [&](TVActionContent&) { PressKey(surface, Qt::Key_Down, Qt::ControlModifier); }},
+        {"Ctrl+Up", image, [&](TVActionContent&) { PressKey(surface, Qt::Key_Up, Qt::ControlModifier); }},
+        {"Delete action", focus,
+         [&](TVActionContent& item) {
+             AddMove(item, 2000, 4000, {300, 0});
+             VTimeline().SetPlayhead(6000);
+             ASSERT_EQ(shown(), "300, 0 at 100%");
+             const TRectF block = item.TimelineRect(VTimeline().Matrix());
+             Click(VTimeline(), QPointF(VTimeline().TimeToX(3000), block.Top + block.Height() * 5 / 8).toPoint(),
+                   Qt::RightButton);
+             TVListBox* menu = nullptr;
+             ASSERT_TRUE(WaitUntil([&] { return (menu = OpenMenu()) != nullptr; }));
+             Click(*menu, menu->ItemRect(menu->Items().indexOf("Delete action")).center());
+         }},
+    };
+    for (const auto& [name, add, change] : cases) {
+        SCOPED_TRACE(name);
+        root.Clear();
+        VTimeline().SetPlayhead(0);
+        TVActionContent& item = add();
+        item.SetSpan(0, 10000);
+        Broadcast(messageUpdateTimelineAndSurface);
+        Click(surface, at({-60, -20}));
+        ASSERT_TRUE(item.Selected());
+        ASSERT_EQ(shown(), pose(item));
+        const QString before = pose(item);
+
+        change(item);
+        EXPECT_EQ(shown(), pose(item)) << "the pose was " << before.toStdString();
+    }
 }
 
 TEST_F(MainWindowOnDisplay, TheBreadcrumbShowsTheWayIntoTheEditedGroupAndLeadsBack) {

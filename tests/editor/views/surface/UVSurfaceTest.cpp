@@ -4,8 +4,11 @@
 
 #include "contents/annotations/shapes/UVCircleSpotlight.h"
 #include "contents/annotations/strokes/UVSketch.h"
+#include "contents/annotations/text/UVText.h"
 #include "contents/clips/UVImage.h"
 #include "editor/views/UVShellServices.h"
+#include "editor/views/surface/UVSurfaceHit.h"
+#include "foundation/text/editor/UVTextEditor.h"
 #include "model/history/UVHistory.h"
 #include "model/movie/UVMovie.h"
 #include "support/UTestItems.h"
@@ -253,6 +256,59 @@ TEST_F(Surface, ADoubleClickFitsAPictureToTheFrameAndCtrlArrowsScaleItWithinBoun
         PressKey(surface, key, Qt::ControlModifier);
         EXPECT_FLOAT_EQ(image.Basic().Scale, to) << from << " " << key;
     }
+}
+
+class SurfaceOnDisplay : public Surface {};
+
+// The first click selects the item and shows its handles, so that the second lands on the centre handle.
+TEST_F(SurfaceOnDisplay, ADoubleClickOnTheMiddleOfATextPictureOrGroupOpensItThoughAHandleLiesThere) {
+    QImage picture(1600, 1000, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::blue);
+    const QString file = ScratchPath("picture.png");
+    ASSERT_TRUE(picture.save(file));
+
+    const struct {
+        const char* name;
+        std::function<TVActionContent&()> add;
+        std::function<bool(const TVActionContent&)> opened;
+    } cases[] = {
+        {"text", [&]() -> TVActionContent& { return root.Add<TVText>(); },
+         [](const TVActionContent& item) { return VTextEditor().Media == &item; }},
+        {"picture",
+         [&]() -> TVActionContent& {
+             TVImage& image = root.Add<TVImage>();
+             image.Load(file);
+             return image;
+         },
+         [](const TVActionContent& item) { return item.Basic().Scale == 0.5f; }},
+        {"group",
+         [&]() -> TVActionContent& {
+             TVGroup& group = root.Add<TVGroup>();
+             AddBox(group);
+             return group;
+         },
+         [&](const TVActionContent& item) { return surface.Group() == &item; }},
+    };
+    for (const auto& [name, add, opened] : cases) {
+        SCOPED_TRACE(name);
+        surface.SetGroup(&root);
+        root.Clear();
+        TVActionContent& item = add();
+        item.SetSpan(0, 1000);
+        ASSERT_TRUE(item.TestHit(TPointF::From(kCentre), surface.SurfaceMatrix()));
+
+        DoubleClick(surface, kCentre);
+        EXPECT_TRUE(opened(item));
+        EXPECT_FALSE(surface.Dragging());
+        VTextEditor().Close();
+    }
+
+    // The handle still moves the item.
+    surface.SetGroup(&root);
+    TTestBox& box = Box({0, 0}, true);
+    ASSERT_EQ(HitTestAt(surface, TPointF::From(kCentre)).Handle(), &box.HandleCenter());
+    Drag(surface, kCentre, At(30, 20));
+    EXPECT_EQ(Place(box), TPointF(30, 20));
 }
 
 TEST_F(Surface, ADoubleClickEntersAGroupWithoutAnUndoStep) {

@@ -176,6 +176,34 @@ TEST_F(TimelineInput, DragsEachPartFromWhereItWasAtThePressAndEscPutsItBack) {
     }
 }
 
+class TimelineInputOnDisplay : public TimelineInput {};
+
+TEST_F(TimelineInputOnDisplay, TakesTheHandlesOfABlockAndOfItsTransitionsOnTheMiddleOfTheBlock) {
+    const struct {
+        const char* name;
+        float time;
+        int by;
+        std::function<float(const TTestBox&)> changed;
+    } cases[] = {
+        {"start", 1000, Second() / 4, [](const TTestBox& box) { return box.A() - 1000; }},
+        {"end", 5000, -Second() / 2, [](const TTestBox& box) { return 5000 - box.B(); }},
+        {"in-transition", 1500, Second() / 2, [](const TTestBox& box) { return box.TransitionIn().Duration - 500; }},
+        {"out-transition", 4500, -Second() / 2, [](const TTestBox& box) { return box.TransitionOut().Duration - 500; }},
+    };
+    timeline.Snapper().Enabled = false;
+    for (const auto& [name, time, by, changed] : cases) {
+        SCOPED_TRACE(name);
+        root.Clear();
+        TTestBox& box = AddItem();
+        box.SetSelected(true);
+        const TRectF block = box.TimelineRect(timeline.Matrix());
+        const QPoint middle(X(time), static_cast<int>(std::nearbyint((block.Top + block.Bottom) / 2)));
+
+        Drag(timeline, middle, middle + QPoint(by, 0));
+        EXPECT_NEAR(changed(box), Ms(std::abs(by)), 0.5);
+    }
+}
+
 TEST_F(TimelineInput, PutsTheItemsBackInTheirOrderWhenADragIsCancelled) {
     TTestBox& first = AddBox(root, 0, 1000);
     TTestBox& second = AddBox(root, 2000, 3000);
