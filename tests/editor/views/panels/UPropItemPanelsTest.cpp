@@ -508,4 +508,29 @@ TEST_F(ItemPanels, TheClickSoundListsTheInstalledSoundsAndStoresOnlyTheName) {
     form->ForceClose();
 }
 
+TEST_F(ItemPanels, TheSoundAndFontBoxesKeepTheirWidthWhateverTheyShow) {
+    // Both boxes are laid out to end a gap before the button beside them; a box that fitted itself to its text
+    // showed "Click 11" or "Segoe UI" as a sliver.
+    constexpr int kGap = 8;
+    auto& screen = static_cast<TVScreen&>(ItemAt(itemScreen));
+    CursorsOn(screen);
+    Show(cursors, itemScreen);
+    Click(Find<TVFormButton>(cursors, "btnLeftClickSound"));
+    TVForm* form = FindWindow<TVForm>();
+    ASSERT_TRUE(form);
+    Show(text, itemText);
+    const struct {
+        TVComboBox& box;
+        const QWidget& beside;
+    } cases[] = {{Find<TVComboBox>(*form, "cbSound"), Find(*form, "btnPlay")},
+                 {Find<TVComboBox>(text, "cbFamilyName"), Find(text, "clbColor")}};
+    for (const auto& [box, beside] : cases) {
+        for (const int row : {0, static_cast<int>(box.Items().size()) - 1, TVComboBox::kNone}) {
+            box.SetItemIndex(row);
+            EXPECT_EQ(box.geometry().x() + box.width() + kGap, beside.geometry().x()) << box.objectName() << row;
+        }
+    }
+    form->ForceClose();
+}
+
 }  // namespace

@@ -74,6 +74,7 @@ TPropCursorSound::TPropCursorSound(TVForm& form)
     : TPropCursorFrame(form, "PropCursorSound", {229, 220}, &TVCursorSettings::CursorsLeftClickSound),
       FSoundFiles(SoundFiles()) {
     auto* cbSound = new TVComboBox(this, "cbSound");
+    cbSound->SetAutoSize(false);
     cbSound->setGeometry(kLeft, 20, width() - kLeft - kRight - 41, 33);
     cbSound->ListWidth = kSoundListWidth;
     cbSound->ListHeightMaxCount = kSoundRows;

@@ -96,6 +96,7 @@ TPropTextEditor::TPropTextEditor()
 }
 
 void TPropTextEditor::MakeCharacterControls() {
+    cbFamilyName->SetAutoSize(false);
     cbFamilyName->setGeometry(kLeft, 48, kWidth - kColorButtonWidth - 8, 30);
     cbFamilyName->ListWidth = 0;
     cbFamilyName->SetItems(FontFamilies());
