@@ -306,6 +306,66 @@ TEST_F(MainFormOnDisplay, TheDesktopOptionsActOnTheSettings) {
     EXPECT_EQ(VConfig().RecordDesktopFrameRate, 12);
 }
 
+/// A desktop whose sound server is not running, or not yet.
+class MainFormWithoutSoundOnDisplay : public testing::Test {
+protected:
+    MainFormWithoutSoundOnDisplay() { VApp().Initialize(TProgram::Recorder, ScratchPath("the suite/Tolvik")); }
+
+    std::optional<TMainForm> form;
+};
+
+TEST_F(MainFormWithoutSoundOnDisplay, ShowsBothSoundsOffAndUnavailableAndRecordsThePictureAlone) {
+    VConfig().RecordMicrophone = true;
+    VConfig().RecordComputerSound = true;
+    ShowWindow(form.emplace());
+    KeepShot("recorder without sound", form->grab().toImage());
+    for (const QString name : {"Microphone", "ComputerSound"}) {
+        auto& toggle = Find<TVToggleSwitch>(*form, "ts" + name);
+        EXPECT_FALSE(toggle.Checked() || toggle.isEnabled()) << name.toStdString();
+        Toggle(*form, "ts" + name);
+        EXPECT_FALSE(toggle.Checked()) << name.toStdString();
+        EXPECT_FALSE(Find(*form, "btnRecord" + name + "PropDropDown").isEnabled()) << name.toStdString();
+    }
+
+    const TMessageAnswerer user;
+    Click(Find(*form, "btnAction"));
+    ASSERT_EQ(form->Page(), TMainPage::Recording);
+    Pass(500);
+    Click(Find(*form, "btnAction"));
+    ASSERT_EQ(form->Page(), TMainPage::Finished);
+    EXPECT_TRUE(user.Messages.isEmpty());
+    const TRecordInfo info = LoadRecordInfo(VWorkerManager().Sessions().Filename());
+    ASSERT_EQ(info.size(), 1u);
+    EXPECT_THAT(FileNames(info[0].Files), testing::ElementsAre("desktop.cursors", "desktop.wmv"));
+}
+
+TEST_F(MainFormWithoutSoundOnDisplay, ASoundThatIsOnWhenTheServerIsGoneFailsTheStartAndSaysWhy) {
+    std::optional<TTestSoundServer> server(std::in_place);
+    const struct {
+        bool TRecordSettings::*setting;
+        TWASAudioRecorder& capture;
+        QString message;
+    } cases[] = {
+        {&TRecordSettings::RecordMicrophone, WASMicrophoneRecorder(), "Could not record the microphone."},
+        {&TRecordSettings::RecordComputerSound, WASLoopbackRecorder(), "Could not record the computer audio."}};
+    for (const auto& [setting, capture, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        if (!server) server.emplace();
+        VConfig().*setting = true;
+        ShowWindow(form.emplace());
+        ASSERT_TRUE(WaitUntil([&] { return capture.Running(); }));
+        server.reset();
+        ASSERT_TRUE(WaitUntil([&] { return !capture.Running(); }));
+
+        const TMessageAnswerer user;
+        Click(Find(*form, "btnAction"));
+        EXPECT_EQ(form->Page(), TMainPage::Finished);
+        EXPECT_THAT(user.Messages, testing::ElementsAre(message));
+        form.reset();
+        VConfig().*setting = false;
+    }
+}
+
 /// The recorder's window once it shows with that title.
 QByteArray AwaitWindow(const QString& title) {
     QByteArray window;

@@ -30,16 +30,19 @@ bool TFFmpegWASAudioRecorder::Start() {
         return false;
     }
     if (!OpenWritter()) return FailStart(FWritter->LastError());
-    microphone.SetRingBuffer(FRingBuffer.get());
     if (!microphone.Start()) {
         QFile::remove(Filename);
         return FailStart(kNoMicrophone);
     }
+    // The clock starts with the sound in the ring buffer, so that the file keeps the time from here to the stop.
+    microphone.SetRingBuffer(FRingBuffer.get());
+    FStarted = std::chrono::steady_clock::now();
+    FSoundFeeder.emplace(*FRingBuffer, *FWritter, 0);
 
     // Off the main thread, which plays the movie meanwhile and may be held up for longer than the buffer lasts.
     FThread = std::jthread([this](const std::stop_token& stop) {
         while (!stop.stop_requested()) {
-            Write();
+            FSoundFeeder->Feed(Clock());
             std::this_thread::sleep_for(kWriteInterval);
         }
     });
@@ -48,9 +51,11 @@ bool TFFmpegWASAudioRecorder::Start() {
 
 bool TFFmpegWASAudioRecorder::Stop() {
     if (!Running()) return true;
-    WASMicrophoneRecorder().Stop();
+    const std::int64_t end = Clock();
     FThread = {};
-    Write();
+    // The sound of the last moments is still on its way: the microphone runs until the file has it.
+    FSoundFeeder->FinishAt(end, [this] { return Clock(); });
+    WASMicrophoneRecorder().Stop();
     const bool isWritten = FWritter->Commit();
     FLastError = FWritter->LastError();
     Release();
@@ -60,9 +65,7 @@ bool TFFmpegWASAudioRecorder::Stop() {
 bool TFFmpegWASAudioRecorder::OpenWritter() {
     FRingBuffer = std::make_unique<TRingBufferThread>(kCaptureBufferSize);
     FWritter = std::make_unique<TFFmpegWritter>();
-    TFFmpegWritterAudio& audio = FWritter->Audio();
-    audio.FollowFeed(WASMicrophoneRecorder().Format());
-    audio.BufferFeed = [this, &audio] { FRingBuffer->Read(audio.Buffer(), audio.BufferSize()); };
+    FWritter->Audio().FollowFeed(WASMicrophoneRecorder().Format());
     return FWritter->Initialize(Filename, {channelAudio});
 }
 
@@ -75,14 +78,13 @@ bool TFFmpegWASAudioRecorder::FailStart(QString error) {
 void TFFmpegWASAudioRecorder::Release() {
     WASMicrophoneRecorder().Close();
     WASMicrophoneRecorder().SetRingBuffer(nullptr);
+    FSoundFeeder.reset();
     FWritter.reset();
     FRingBuffer.reset();
 }
 
-void TFFmpegWASAudioRecorder::Write() {
-    while (FRingBuffer->CanReadCount() >= FWritter->Audio().BufferSize()) {
-        if (!FWritter->WriteFrame()) return;
-    }
+std::int64_t TFFmpegWASAudioRecorder::Clock() const {
+    return (std::chrono::steady_clock::now() - FStarted) / std::chrono::milliseconds(1);
 }
 
 TFFmpegWASAudioRecorder& FFmpegWASAudioRecorder() {

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
+
+#include "media/capture/USoundFeeder.h"
 
 class TFFmpegWritter;
 class TRingBufferThread;
@@ -17,7 +21,8 @@ public:
 
     /// False while running, and with `LastError` when the microphone or the file cannot be opened.
     bool Start();
-    /// Finishes the file. False with `LastError` when not all of it could be written.
+    /// Finishes the file with the block that holds this moment, whose sound is still on its way and is waited for a
+    /// little. False with `LastError` when not all of it could be written.
     bool Stop();
 
     bool Running() const { return FThread.joinable(); }
@@ -30,11 +35,13 @@ private:
     bool OpenWritter();
     bool FailStart(QString error);
     void Release();
-    /// Encodes every whole block that waits.
-    void Write();
+    /// Milliseconds since the microphone began to fill the ring buffer.
+    std::int64_t Clock() const;
 
     std::unique_ptr<TRingBufferThread> FRingBuffer;
     std::unique_ptr<TFFmpegWritter> FWritter;
+    std::optional<TSoundFeeder> FSoundFeeder;
+    std::chrono::steady_clock::time_point FStarted;
     QString FLastError;
     std::jthread FThread;
 };

@@ -41,6 +41,10 @@ QStringList TWASAudioRecorder::GetDevices() {
     return names;
 }
 
+bool TWASAudioRecorder::HasOutput() {
+    return TSoundDevices().DefaultOutput().has_value();
+}
+
 void TWASAudioRecorder::SetDeviceName(const QString& value) {
     if (value == FDeviceName) return;
     FDeviceName = value;

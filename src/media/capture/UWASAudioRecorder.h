@@ -27,6 +27,8 @@ public:
     static std::vector<TSoundDevice> GetDeviceInfos();
     /// Their friendly names.
     static QStringList GetDevices();
+    /// Whether there is an output whose sound can be captured; none without a sound server.
+    static bool HasOutput();
 
     /// The microphone to open, whatever its letter case. When there is none of that name, the first one is taken.
     const QString& DeviceName() const { return FDeviceName; }

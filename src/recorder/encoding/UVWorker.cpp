@@ -11,11 +11,6 @@ constexpr int kVideoBitrate = 40'000'000;
 constexpr int kTickMs = 30;
 // Then the sound goes ahead without the picture, well before its ring buffer is full.
 constexpr int kFirstPicturePatienceMs = 3000;
-// The sound of a session's last moments reaches its ring buffer some 20 to 60 ms after them, later on a busy computer.
-// What has not come after this long is a device that stopped delivering, and silence takes its place.
-constexpr int kLastSoundPatienceMs = 500;
-// A fragment of sound is 20 ms long, so looking this often adds little to the stop.
-constexpr int kLastSoundPollMs = 5;
 
 }  // namespace
 
@@ -86,14 +81,7 @@ void TVWorker::WritePicture(const TStampedPicture& picture) {
 }
 
 void TVWorker::FinishSound() {
-    FSoundFeeder->End(Clock());
-    const std::int64_t giveUp = FStopwatch.ElapsedMs() + kLastSoundPatienceMs;
-    // The stop is asked for already, so this sleeps with a token that nothing stops.
-    while (!FSoundFeeder->HasEnded() && FStopwatch.ElapsedMs() < giveUp) {
-        FStopwatch.SleepUntil(FStopwatch.ElapsedMs() + kLastSoundPollMs, {});
-        FSoundFeeder->Feed(FStopwatch.ElapsedMs());
-    }
-    FSoundFeeder->Finish(FStopwatch.ElapsedMs());
+    FSoundFeeder->FinishAt(Clock(), [this] { return FStopwatch.ElapsedMs(); });
 }
 
 void TVWorker::Tick() {

@@ -7,10 +7,10 @@
 #include <optional>
 #include <thread>
 
+#include "media/capture/USoundFeeder.h"
 #include "media/writers/UFFmpegWritter.h"
 #include "recorder/capture/UDrop.h"
 #include "recorder/capture/UStopwatch.h"
-#include "recorder/encoding/USoundFeeder.h"
 
 namespace recorder {
 

@@ -18,6 +18,10 @@ constexpr int kSizeDivFactor = 2;
 // The track of a pointer that never rests for an hour and a half, at 30 samples a second.
 constexpr int kCursorsReserveBytes = 8 * 1024 * 1024;
 
+EError CannotRecord(const char* description) {
+    return EError(QString("Could not record the %1.").arg(description));
+}
+
 }  // namespace
 
 TVWorkerManager& VWorkerManager() {
@@ -51,9 +55,10 @@ void TVWorkerManager::Prepare() {
     FSessions.Add();
     RecWebcam().Stop();
 
-    // Each sound goes into one file: a video if there is one for it, else a file of its own.
-    TSound* microphone = PrepareSound(FMicrophone, config.RecordMicrophone);
-    TSound* computerSound = PrepareSound(FComputerSound, config.RecordComputerSound);
+    // Each sound goes into one file: a video if there is one for it, else a file of its own. A sound without a device
+    // shows as switched off.
+    TSound* microphone = PrepareSound(FMicrophone, config.RecordMicrophone && config.HasMicrophone());
+    TSound* computerSound = PrepareSound(FComputerSound, config.RecordComputerSound && config.HasComputerSound());
     if (config.RecordDesktop) {
         const bool takesMicrophone = !computerSound && !config.RecordWebcam;
         PrepareDesktop(std::exchange(takesMicrophone ? microphone : computerSound, nullptr));
@@ -67,10 +72,11 @@ void TVWorkerManager::Prepare() {
 }
 
 TVWorkerManager::TSound* TVWorkerManager::PrepareSound(TSound& sound, bool isWanted) {
-    if (!isWanted || !sound.Capture.IsOpen()) return nullptr;
+    if (!isWanted) return nullptr;
     sound.Capture.Stop();
-    // The device may have been unplugged or exchanged since it was opened.
-    if (!sound.Capture.Open()) return nullptr;
+    // The device may have been unplugged or exchanged since it was opened, or the sound server may have gone. A sound
+    // that shows as switched on is never left out unseen.
+    if (!sound.Capture.Open()) throw CannotRecord(sound.Description);
     sound.RingBuffer.Reset();
     return FSounds.emplace_back(&sound);
 }
@@ -137,7 +143,7 @@ bool TVWorkerManager::Start() {
 
 void TVWorkerManager::StartSounds() {
     for (TSound* sound : FSounds) {
-        if (!sound->Capture.Start()) throw EError(QString("Could not record the %1.").arg(sound->Description));
+        if (!sound->Capture.Start()) throw CannotRecord(sound->Description);
     }
 }
 

@@ -22,8 +22,9 @@ class TVWorker;
 /// Belongs to the main thread, and throws nothing. A call that gives False leaves no session running and the text to
 /// show in `LastError`; what was recorded until then stays listed in `Sessions`.
 ///
-/// It records what `VConfig()` asks for, but a camera or a sound capture only if it is open. Those previews are
-/// stopped by `Initialize` and again by `Stop`, and stay so until their owner starts them.
+/// It records what `VConfig()` asks for, but a camera only if it is open and a sound only if its device was found.
+/// A sound that is asked for and cannot be opened fails `Initialize`. The previews are stopped by `Initialize` and
+/// again by `Stop`, and stay so until their owner starts them.
 class TVWorkerManager {
 public:
     TVWorkerManager();

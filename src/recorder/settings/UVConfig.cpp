@@ -48,6 +48,7 @@ TVConfig::TVConfig() {
     if (!Load()) Reset();
     RecordWebcamDevice = PresentDevice(RecordWebcamDevice, TFFmpegGrabberVideo::GetDevices());
     RecordMicrophoneDevice = PresentDevice(RecordMicrophoneDevice, TWASAudioRecorder::GetDevices());
+    FHasComputerSound = TWASAudioRecorder::HasOutput();
 }
 
 TVConfig::~TVConfig() {

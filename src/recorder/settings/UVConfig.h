@@ -54,6 +54,10 @@ public:
     /// Keeps the recent areas.
     void Reset();
 
+    bool HasMicrophone() const { return !RecordMicrophoneDevice.isEmpty(); }
+    /// Whether the computer's sound could be found at the start, as the devices are: not without a sound server.
+    bool HasComputerSound() const { return FHasComputerSound; }
+
     /// Newest first, in the screen's own pixels.
     const std::vector<QRect>& RecentAreas() const { return FRecentAreas; }
     void PushRecentArea(const QRect& rect);
@@ -62,6 +66,7 @@ private:
     void Open(const TDocument& doc);
 
     std::vector<QRect> FRecentAreas;
+    bool FHasComputerSound = false;
 };
 
 TVConfig& VConfig();

@@ -119,10 +119,11 @@ void TMainForm::LoadSettings() {
     btnRecordMicrophonePropDropDown->setEnabled(tsMicrophone->Checked());
     btnRecordComputerSoundPropDropDown->setEnabled(tsComputerSound->Checked());
     // A source without a device cannot be switched on.
-    for (const auto& [toggle, button, device] :
-         {std::tuple(tsWebcam, btnRecordWebcamPropDropDown, config.RecordWebcamDevice),
-          std::tuple(tsMicrophone, btnRecordMicrophonePropDropDown, config.RecordMicrophoneDevice)}) {
-        if (!device.isEmpty()) continue;
+    for (const auto& [toggle, button, hasDevice] :
+         {std::tuple(tsWebcam, btnRecordWebcamPropDropDown, !config.RecordWebcamDevice.isEmpty()),
+          std::tuple(tsMicrophone, btnRecordMicrophonePropDropDown, config.HasMicrophone()),
+          std::tuple(tsComputerSound, btnRecordComputerSoundPropDropDown, config.HasComputerSound())}) {
+        if (hasDevice) continue;
         toggle->SetChecked(false);
         toggle->setEnabled(false);
         button->setEnabled(false);

@@ -1,5 +1,7 @@
 #include "media/capture/UFFmpegWASAudioRecorder.h"
 
+#include <chrono>
+
 #include "media/capture/UWASAudioRecorder.h"
 #include "platform/base/UFiles.h"
 #include "support/UTestFullDisk.h"
@@ -9,8 +11,18 @@
 
 namespace {
 
+using TClock = std::chrono::steady_clock;
+
 bool WaitForCaptured(double ms) {
     return WaitUntil([&] { return WASMicrophoneRecorder().Clock() >= ms; });
+}
+
+double MsSince(TClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
+}
+
+double LengthMs(const std::vector<float>& sound) {
+    return 1000.0 * static_cast<double>(sound.size()) / kTestSampleRate;
 }
 
 TEST(Narration, TheFileHoldsTheToneOfTheMicrophoneAtUpTo48kHz) {
@@ -23,17 +35,49 @@ TEST(Narration, TheFileHoldsTheToneOfTheMicrophoneAtUpTo48kHz) {
         WASMicrophoneRecorder().SetDeviceName(name);
         narration.Filename = ScratchPath(name + ".mp3");
         ASSERT_TRUE(narration.Start()) << narration.LastError();
+        const TClock::time_point started = TClock::now();
         EXPECT_FALSE(narration.Start());
         ASSERT_TRUE(WaitForCaptured(700));
+        const double ranMs = MsSince(started);
         ASSERT_TRUE(narration.Stop()) << narration.LastError();
         EXPECT_FALSE(narration.Running() || WASMicrophoneRecorder().IsOpen());
 
         EXPECT_EQ(ProbeStream(narration.Filename, "audio")["sample_rate"], TValue(fileRate));
         const std::vector<float> sound = DecodeSound(narration.Filename);
-        constexpr double kMp3FrameMs = 27;
-        ASSERT_NEAR(1000.0 * sound.size() / kTestSampleRate, WASMicrophoneRecorder().Clock(), kMp3FrameMs);
+        ASSERT_NEAR(LengthMs(sound), ranMs, 50);
         EXPECT_NEAR(ToneAmplitude(std::span(sound).last(kTestSampleRate / 4), 500), TTestSoundServer::kToneAmplitude,
                     0.06);
+    }
+}
+
+TEST(Narration, LastsFromItsStartToItsStopAndEndsWithTheSoundOfItsLastMoments) {
+    TTestSoundServer server;
+    // The tone goes on after the stop, as a voice does.
+    server.PlayIntoMicrophone(500);
+    TFFmpegWASAudioRecorder& narration = FFmpegWASAudioRecorder();
+    // Sound comes in fragments of 20 ms, and the first one may hold some from just before the start.
+    constexpr double kFragmentMs = 20;
+    const struct {
+        const char* format;
+        int blockSamples;
+    } cases[] = {{"mp3", 1152}, {"flac", 4608}};
+    for (const auto& [format, blockSamples] : cases) {
+        SCOPED_TRACE(format);
+        narration.Filename = ScratchPath(QString("Voice Over.") + format);
+        ASSERT_TRUE(narration.Start()) << narration.LastError();
+        const TClock::time_point started = TClock::now();
+        ASSERT_TRUE(WaitForCaptured(1000));
+        const double ranMs = MsSince(started);
+        ASSERT_TRUE(narration.Stop()) << narration.LastError();
+
+        // The last block holds the stop, and is filled with the sound that came after it.
+        const std::vector<float> sound = DecodeSound(narration.Filename);
+        EXPECT_GE(LengthMs(sound), ranMs - 1);
+        EXPECT_LE(LengthMs(sound), ranMs + 1000.0 * blockSamples / kTestSampleRate + kFragmentMs);
+        // Silence at the end would be sound that was given up on.
+        const auto lastLoud =
+            std::ranges::find_if(sound.rbegin(), sound.rend(), [](float x) { return std::abs(x) > 0.05f; });
+        EXPECT_LT(1000.0 * static_cast<double>(lastLoud - sound.rbegin()) / kTestSampleRate, 1) << "ms of silence";
     }
 }
 

@@ -1,12 +1,13 @@
-#include "recorder/encoding/USoundFeeder.h"
+#include "media/capture/USoundFeeder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
+#include <thread>
 
 #include "media/capture/URingBuffer.h"
 #include "media/writers/UFFmpegWritter.h"
 
-namespace recorder {
 namespace {
 
 // A working device delivers every 20 ms, and its sound is never much older than that.
@@ -14,6 +15,11 @@ constexpr int kLatencyMs = 100;
 constexpr int kStallMs = 200;
 // A busy computer delays sound without losing it. What has not come after this long never will.
 constexpr int kPatienceMs = 2000;
+// The sound of the last moments reaches its ring buffer some 20 to 60 ms after them, later on a busy computer.
+// What has not come after this long is a device that stopped delivering, and silence takes its place.
+constexpr int kLastSoundPatienceMs = 500;
+// A fragment of sound is 20 ms long, so looking this often adds little to the stop.
+constexpr std::chrono::milliseconds kLastSoundPoll{5};
 
 }  // namespace
 
@@ -71,6 +77,16 @@ void TSoundFeeder::Finish(std::int64_t clock) {
     FWritter.WriteStream(audio);
 }
 
+void TSoundFeeder::FinishAt(std::int64_t end, const std::function<std::int64_t()>& now) {
+    End(end);
+    const std::int64_t giveUp = now() + kLastSoundPatienceMs;
+    while (!HasEnded() && now() < giveUp) {
+        std::this_thread::sleep_for(kLastSoundPoll);
+        Feed(now());
+    }
+    Finish(now());
+}
+
 void TSoundFeeder::Append(std::int64_t bytes, TContent content) {
     TFFmpegWritterAudio& audio = FWritter.Audio();
     for (const std::int64_t end = FPosition + bytes; FPosition < end;) {
@@ -87,5 +103,3 @@ void TSoundFeeder::Append(std::int64_t bytes, TContent content) {
         if (isKept && FFilled == 0) FWritter.WriteStream(audio);
     }
 }
-
-}  // namespace recorder

@@ -1,4 +1,4 @@
-#include "recorder/encoding/USoundFeeder.h"
+#include "media/capture/USoundFeeder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,6 @@
 #include "support/UTestMedia.h"
 #include "support/UTestSupport.h"
 
-namespace recorder {
 namespace {
 
 const TSoundFormat kFormat{kTestSampleRate, 2, TSampleFormat::Int16};
@@ -104,4 +103,3 @@ TEST(SoundFeeder, SilenceStandsOnlyWhereTheDeviceLostSoundAndLateSoundKeepsItsPl
 }
 
 }  // namespace
-}  // namespace recorder

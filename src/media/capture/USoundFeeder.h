@@ -1,13 +1,12 @@
-// Carrying captured sound from its ring buffer into a writer, whole and in step with the session's clock.
+// Carrying captured sound from its ring buffer into a writer, whole and in step with the recording's clock.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class TFFmpegWritter;
 class TRingBuffer;
-
-namespace recorder {
 
 /// Clocks are milliseconds since the ring buffer began to fill. Failures show in the writer's `LastError`.
 class TSoundFeeder {
@@ -25,6 +24,9 @@ public:
     bool HasEnded() const { return FEnd && FPosition >= EndOfLastBlock(); }
     /// The last call. Silence fills the last block, as far as the device has not.
     void Finish(std::int64_t clock);
+    /// `End`, then feeding for a while until `HasEnded`, then `Finish`: the sound of the last moments is waited for,
+    /// but not for long from a device that stopped delivering. `now` reads the clock.
+    void FinishAt(std::int64_t end, const std::function<std::int64_t()>& now);
 
 private:
     enum class TContent { Captured, Silence };
@@ -51,5 +53,3 @@ private:
     std::optional<std::int64_t> FStalledAt;
     std::optional<std::int64_t> FEnd;
 };
-
-}  // namespace recorder
