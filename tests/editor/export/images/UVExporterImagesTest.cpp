@@ -118,6 +118,18 @@ TEST_F(ImagesExport, AStillIsOnePngAtThePlayheadWithoutAPage) {
     EXPECT_EQ(Root.Playhead, 0);
 }
 
+TEST_F(ExportTest, AStillOfAFlatFrameIsSmallAndLossless) {
+    Export(testPNG);
+
+    ASSERT_EQ(Result, exportCompleted);
+    const QString file = Output("PNG", "Demo.png");
+    QImage frame(1280, 720, QImage::Format_RGB32);
+    frame.fill(QColor(0x34, 0x49, 0x5E));
+    EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), frame);
+    // Stored raw, the frame takes 2.7 MB.
+    EXPECT_LT(QFileInfo(file).size(), 20'000);
+}
+
 TEST_F(ExportTest, AStillKeepsTheUsersFilesBesideIt) {
     Export(testPNG);
     ASSERT_EQ(Result, exportCompleted);
