@@ -37,5 +37,5 @@ void OpenWebsite(const QString& path) {
                               TMessageType::Information);
         return;
     }
-    OpenUrl(QUrl("https://" + TVApp::WebHost() + path));
+    OpenUrl(QUrl("https://" + TVApp::WebHost() + path), ShowErrorMessage);
 }

@@ -21,6 +21,10 @@ QString CaptionOf(TModalResult result) {
     return kCaptions[static_cast<int>(result)];
 }
 
+void ShowErrorMessage(const QString& message) {
+    TVMessageBox::Execute(message, TMessageType::Error);
+}
+
 TModalResult TVMessageBox::Execute(const QString& message, TMessageType type,
                                    const std::vector<TModalResult>& buttons) {
     TVMessageBox box(message, type);

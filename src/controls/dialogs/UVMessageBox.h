@@ -12,6 +12,9 @@ enum class TModalResult { None, Ok, Cancel, Abort, Retry, Ignore, Yes, No, Close
 /// The caption of the button that gives this result.
 QString CaptionOf(TModalResult result);
 
+/// An error box with Ok, for a report that comes as a text alone, such as a refusal of the desktop.
+void ShowErrorMessage(const QString& message);
+
 class TVMessageBox : public TDialog {
 public:
     /// The buttons stand from right to left, and Enter presses the first. Returns the one pressed, or `None` when the

@@ -1,6 +1,7 @@
 #include "media/resources/UUtilsFile.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 #include <array>
 #include <span>
@@ -77,7 +78,10 @@ QString FormatByteSize(std::int64_t size) {
     double value = static_cast<double>(size);
     std::size_t unit = 0;
     for (; value > kStep; value /= kStep) ++unit;
-    return QString::number(std::round(value * 100) / 100) + ' ' + kUnits[unit];
+    // Up to two decimals, with the decimal separator that the user's numbers have elsewhere, and no grouping.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(std::round(value * 100) / 100, 'f', QLocale::FloatingPointShortest) + ' ' + kUnits[unit];
 }
 
 QString ReplaceInvalidFileNameChars(const QString& text, QChar replacement) {

@@ -2,13 +2,14 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
 #include <vector>
+
+#include "platform/base/UFiles.h"
 
 namespace {
 
@@ -134,13 +135,12 @@ bool Rewrite(QFile& source, TBoxes boxes, const QByteArray& index) {
     std::ranges::stable_sort(boxes, {}, [](const TBox& box) {
         return box.Type == "ftyp" ? 0 : box.Type == "moov" ? 1 : 2;
     });
-    // Unbuffered, because a buffer that is flushed only by commit() can fail unnoticed on a full disk.
-    QSaveFile target(source.fileName());
+    TReplacingFile target(source.fileName());
     const auto write = [&](const TBox& box) {
-        return box.Type == "moov" ? target.write(index) == index.size() : CopyBox(source, box, target);
+        QFile& file = target.Temporary();
+        return box.Type == "moov" ? file.write(index) == index.size() : CopyBox(source, box, file);
     };
-    return target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && std::ranges::all_of(boxes, write) &&
-           target.commit();
+    return target.Open() && std::ranges::all_of(boxes, write) && target.Commit();
 }
 
 }  // namespace

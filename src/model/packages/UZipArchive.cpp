@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -60,14 +59,11 @@ void AddEntry(zip_t* archive, const TZipEntry& entry) {
     }
 }
 
-/// The file that the library writes the archive to: a `QSaveFile`, whose temporary has no name until it replaces the
-/// package. A kill while the library writes its own temporary beside the package would leave that behind.
+/// The file that the library writes the archive to: our own temporary, which replaces the package once complete. The
+/// library's own temporary would be left beside the package by a kill, under a name that the next save cannot tell.
 class TArchiveTarget {
 public:
-    explicit TArchiveTarget(const QString& fileName) : FFile(fileName) {
-        FFile.setDirectWriteFallback(false);
-        zip_error_init(&FError);
-    }
+    explicit TArchiveTarget(const QString& fileName) : FFile(fileName) { zip_error_init(&FError); }
     ~TArchiveTarget() { zip_error_fini(&FError); }
     TArchiveTarget(const TArchiveTarget&) = delete;
     TArchiveTarget& operator=(const TArchiveTarget&) = delete;
@@ -84,16 +80,15 @@ private:
             case ZIP_SOURCE_SUPPORTS: return ZIP_SOURCE_SUPPORTS_WRITABLE;
             // A new archive, as the library knows a missing file: nothing of the old package is read.
             case ZIP_SOURCE_STAT: return Refuse(ZIP_ER_READ, ENOENT);
-            // Unbuffered, because a buffer that is flushed only by commit() can fail unnoticed on a full disk.
-            case ZIP_SOURCE_BEGIN_WRITE: return Checked(FFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            case ZIP_SOURCE_BEGIN_WRITE: return Checked(FFile.Open());
             case ZIP_SOURCE_WRITE: {
                 const auto size = static_cast<qint64>(length);
-                return Checked(FFile.write(static_cast<const char*>(data), size) == size) < 0 ? -1 : size;
+                return Checked(FFile.Temporary().write(static_cast<const char*>(data), size) == size) < 0 ? -1 : size;
             }
             case ZIP_SOURCE_SEEK_WRITE: return SeekWrite(data, length);
-            case ZIP_SOURCE_TELL_WRITE: return FFile.pos();
-            case ZIP_SOURCE_COMMIT_WRITE: return Checked(FFile.commit());
-            case ZIP_SOURCE_ROLLBACK_WRITE: FFile.cancelWriting(); return 0;
+            case ZIP_SOURCE_TELL_WRITE: return FFile.Temporary().pos();
+            case ZIP_SOURCE_COMMIT_WRITE: return Checked(FFile.Commit());
+            case ZIP_SOURCE_ROLLBACK_WRITE: FFile.Cancel(); return 0;
             case ZIP_SOURCE_ERROR: return zip_error_to_data(&FError, data, length);
             case ZIP_SOURCE_FREE: return 0;
             default: return Refuse(ZIP_ER_OPNOTSUPP);
@@ -103,13 +98,14 @@ private:
     zip_int64_t SeekWrite(void* data, zip_uint64_t length) {
         const auto* args = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &FError);
         if (!args) return -1;
-        const qint64 from = args->whence == SEEK_SET ? 0 : args->whence == SEEK_CUR ? FFile.pos() : FFile.size();
-        return Checked(FFile.seek(from + args->offset));
+        QFile& file = FFile.Temporary();
+        const qint64 from = args->whence == SEEK_SET ? 0 : args->whence == SEEK_CUR ? file.pos() : file.size();
+        return Checked(file.seek(from + args->offset));
     }
 
     zip_int64_t Checked(bool done) {
         if (done) return 0;
-        FFailure = FFile.errorString();
+        FFailure = FFile.ErrorString();
         return Refuse(ZIP_ER_WRITE);
     }
 
@@ -118,7 +114,7 @@ private:
         return -1;
     }
 
-    QSaveFile FFile;
+    TReplacingFile FFile;
     zip_error_t FError;
     QString FFailure;
 };
@@ -165,7 +161,6 @@ void ExtractFile(zip_t* archive, zip_uint64_t index, const QString& path) {
 
 void WriteZipArchive(const QString& fileName, const std::vector<TZipEntry>& entries) {
     // Nothing touches the disk before the close, which fills the target and then puts it in place of the file.
-    RemoveStrayTemporaries(fileName);
     TArchiveTarget target(fileName);
     zip_error_t error;
     zip_error_init(&error);

@@ -1,10 +1,72 @@
 #include "platform/base/UFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The temporary of "Demo.qpx" is ".Demo.qpx.Ab3xY9.wrenfold-tmp": hidden, and of a form that no user gives a file.
+constexpr char kTemporaryPrefix[] = ".";
+constexpr char kTemporarySuffix[] = ".wrenfold-tmp";
+constexpr int kTagLength = 6;
+// A clash of six random letters or digits is rare; this many in a row is a folder that refuses new files.
+constexpr int kNameAttempts = 16;
+
+QString RandomTag() {
+    static constexpr char kTagLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString tag;
+    for (int i = 0; i < kTagLength; ++i) tag += kTagLetters[QRandomGenerator::global()->bounded(62)];
+    return tag;
+}
+
+QString TemporaryName(const QFileInfo& target) {
+    return target.dir().filePath(kTemporaryPrefix + target.fileName() + '.' + RandomTag() + kTemporarySuffix);
+}
+
+/// Where a link leads, as far as it leads; the name itself when it is no link or a loop.
+QString Resolved(const QString& fileName) {
+    QFileInfo file(fileName);
+    for (int depth = 0; depth < 128 && file.isSymLink(); ++depth) file.setFile(file.symLinkTarget());
+    return file.isSymLink() ? fileName : file.filePath();
+}
+
+/// A write holds its temporary locked for as long as it lives: the lock goes with its process, so a temporary that
+/// can be locked was left by a write that was killed. A file system without locks cannot tell, and frees them all.
+bool LockExclusively(const QFile& file) {
+    return flock(file.handle(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+void RemoveStrayTemporaries(const QFileInfo& target) {
+    const QRegularExpression stray(QString("^%1\\.[A-Za-z0-9]{%2}%3$")
+                                       .arg(QRegularExpression::escape(kTemporaryPrefix + target.fileName()))
+                                       .arg(kTagLength)
+                                       .arg(QRegularExpression::escape(QString(kTemporarySuffix))));
+    const QDir folder = target.dir();
+    // Only the suffix goes to the listing, whose wildcards would take a "[" in the file's name for their own.
+    const QStringList suffix{QString('*') + kTemporarySuffix};
+    for (const QString& name : folder.entryList(suffix, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!stray.match(name).hasMatch()) continue;
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly) && LockExclusively(file)) file.remove();
+    }
+}
+
+/// Locks a new temporary, unless a tidy-up by another write of the same file has just taken it for a stray.
+bool Claim(const QFile& file) {
+    struct stat status {};
+    if (flock(file.handle(), LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
+    return fstat(file.handle(), &status) == 0 && status.st_nlink > 0;
+}
+
+}  // namespace
 
 QByteArray ReadFile(const QString& fileName) {
     QFile file(fileName);
@@ -15,26 +77,73 @@ QByteArray ReadFile(const QString& fileName) {
     throw EFileError(QString("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
 }
 
-void RemoveStrayTemporaries(const QString& fileName) {
-    // The temporary has no name until it is finished; then it takes one like "Demo.qpx.Ab3xY9" for the moment before
-    // the rename, and a kill in that moment leaves it behind.
-    const QFileInfo target(fileName);
-    const QRegularExpression stray('^' + QRegularExpression::escape(target.fileName()) + R"(\.[A-Za-z0-9]{6}$)");
-    const QDir folder = target.dir();
-    for (const QString& name : folder.entryList({target.fileName() + ".??????"}, QDir::Files | QDir::Hidden)) {
-        if (stray.match(name).hasMatch()) QFile::remove(folder.filePath(name));
-    }
+void ReplaceFile(const QString& fileName, const QByteArray& content) {
+    TReplacingFile file(fileName);
+    if (file.Open() && file.Temporary().write(content) == content.size() && file.Commit()) return;
+    throw EFileError(QString("Cannot create file \"%1\". %2").arg(fileName, file.ErrorString()));
 }
 
-void ReplaceFile(const QString& fileName, const QByteArray& content) {
-    RemoveStrayTemporaries(fileName);
-    // Unbuffered, because a buffer that is flushed only by commit() can fail unnoticed on a full disk.
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(content) == content.size() &&
-        file.commit()) {
-        return;
+TReplacingFile::TReplacingFile(const QString& fileName) : FTarget(Resolved(fileName)) {}
+
+TReplacingFile::~TReplacingFile() {
+    Cancel();
+}
+
+bool TReplacingFile::Open() {
+    Cancel();
+    FError.clear();
+    const QFileInfo target(FTarget);
+    if (target.isDir()) return Fail("A folder has that name.");
+    // A file that its owner protected stays as it is.
+    if (target.exists() && !target.isWritable()) return Fail("The file is write-protected.");
+    RemoveStrayTemporaries(target);
+
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        FTemporary.setFileName(TemporaryName(target));
+        if (!FTemporary.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            if (QFileInfo::exists(FTemporary.fileName())) continue;
+            return Fail(FTemporary.errorString());
+        }
+        if (Claim(FTemporary)) {
+            if (target.exists()) FTemporary.setPermissions(target.permissions());
+            return true;
+        }
+        FTemporary.close();
     }
-    throw EFileError(QString("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+    return Fail("No name for a temporary file was free.");
+}
+
+bool TReplacingFile::Commit() {
+    if (!FTemporary.isOpen()) return Fail(FError.isEmpty() ? "The file was not opened." : FError);
+    const QString temporary = FTemporary.fileName();
+    // The lock belongs to the open file, so a second descriptor keeps it from the close until the rename is done.
+    QFile keeper;
+    keeper.open(dup(FTemporary.handle()), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+
+    QString reason = FTemporary.error() == QFileDevice::NoError ? QString() : FTemporary.errorString();
+    // A rename that reaches the disk before the content would leave an empty file after a power cut.
+    if (reason.isEmpty() && fsync(FTemporary.handle()) != 0 && errno != EINVAL) reason = qt_error_string(errno);
+    FTemporary.close();
+    if (reason.isEmpty() && FTemporary.error() != QFileDevice::NoError) reason = FTemporary.errorString();
+    if (reason.isEmpty() && std::rename(QFile::encodeName(temporary), QFile::encodeName(FTarget)) != 0) {
+        reason = qt_error_string(errno);
+    }
+    if (reason.isEmpty()) return true;
+    QFile::remove(temporary);
+    return Fail(reason);
+}
+
+void TReplacingFile::Cancel() {
+    if (FTemporary.isOpen()) FTemporary.remove();
+}
+
+QString TReplacingFile::ErrorString() const {
+    return FError.isEmpty() ? FTemporary.errorString() : FError;
+}
+
+bool TReplacingFile::Fail(const QString& reason) {
+    FError = reason;
+    return false;
 }
 
 void CreateFolder(const QString& folder) {

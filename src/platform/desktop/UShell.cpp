@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <sys/file.h>
@@ -22,33 +23,74 @@ TProcessId StartProgram(const QString& program, const QStringList& arguments) {
     return process;
 }
 
-void OpenUrl(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+namespace {
+
+// A program that the desktop starts fails, if at all, in its first moments. Some desktops' opener waits for the
+// program to end, and an end after this long is the program's own, not a refusal.
+constexpr int kOpenerAnswerMs = 10'000;
+constexpr int kUntilTheEnd = 0;
+
+enum class TAnswer { Done, Refused, NoHelper };
+
+/// Runs a helper program of the desktop, and tells once, from the event loop, how it answered: by its end, or as done
+/// when it still runs after `answerMs`.
+void AskDesktop(const QString& helper, const QStringList& arguments, int answerMs,
+                std::function<void(TAnswer)> onAnswer) {
+    auto* request = new QProcess(QCoreApplication::instance());
+    // Nothing is read from it, and a program that the opener starts may outlive this one.
+    request->setStandardInputFile(QProcess::nullDevice());
+    request->setStandardOutputFile(QProcess::nullDevice());
+    request->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const auto pending = std::make_shared<std::function<void(TAnswer)>>(std::move(onAnswer));
+    const auto answer = [pending](TAnswer result) {
+        if (const auto call = std::exchange(*pending, nullptr)) call(result);
+    };
+    QObject::connect(request, &QProcess::finished, request, [request, answer](int code, QProcess::ExitStatus status) {
+        request->deleteLater();
+        answer(status == QProcess::NormalExit && code == 0 ? TAnswer::Done : TAnswer::Refused);
+    });
+    QObject::connect(request, &QProcess::errorOccurred, request, [request, answer](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        request->deleteLater();
+        answer(TAnswer::NoHelper);
+    });
+    if (answerMs != kUntilTheEnd) QTimer::singleShot(answerMs, request, [answer] { answer(TAnswer::Done); });
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, request,
+                     [pending] { *pending = nullptr; });
+    request->start(helper, arguments);
 }
 
-void OpenFile(const QString& path) {
-    OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+QString Refusal(const QString& target) {
+    return QString("The desktop could not open \"%1\". No program for it is set up, or the program failed to start.")
+        .arg(target);
 }
 
-void ShowInFileManager(const QString& fileName) {
+}  // namespace
+
+void OpenUrl(const QUrl& url, const TDesktopRefusal& onRefused) {
+    const QString target = url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
+    AskDesktop("xdg-open", {target}, kOpenerAnswerMs, [url, target, onRefused](TAnswer answer) {
+        // Without the desktop's opener, Qt still looks for a browser.
+        const bool isRefused =
+            answer == TAnswer::Refused || (answer == TAnswer::NoHelper && !QDesktopServices::openUrl(url));
+        if (isRefused && onRefused) onRefused(Refusal(target));
+    });
+}
+
+void OpenFile(const QString& path, const TDesktopRefusal& onRefused) {
+    OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), onRefused);
+}
+
+void ShowInFileManager(const QString& fileName, const TDesktopRefusal& onRefused) {
     const QFileInfo file(fileName);
     // dbus-send splits an array at commas.
     const QString url = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded).replace(",", "%2C");
-
-    auto* request = new QProcess(QCoreApplication::instance());
-    const auto finish = [request, folder = file.absolutePath()](bool isShown) {
-        if (!isShown) OpenFile(folder);
-        request->deleteLater();
-    };
-    QObject::connect(request, &QProcess::finished, request, [finish](int exitCode) { finish(exitCode == 0); });
-    QObject::connect(request, &QProcess::errorOccurred, request, [finish](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) finish(false);
-    });
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, request,
-                     [request] { request->disconnect(); });
-    request->start("dbus-send", {"--session", "--print-reply", "--dest=org.freedesktop.FileManager1",
-                                 "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1.ShowItems",
-                                 "array:string:" + url, "string:"});
+    AskDesktop("dbus-send",
+               {"--session", "--print-reply", "--dest=org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+                "org.freedesktop.FileManager1.ShowItems", "array:string:" + url, "string:"},
+               kUntilTheEnd, [folder = file.absolutePath(), onRefused](TAnswer answer) {
+                   if (answer != TAnswer::Done) OpenFile(folder, onRefused);
+               });
 }
 
 QString RuntimeFileName(const QString& name) {

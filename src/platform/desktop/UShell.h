@@ -16,14 +16,17 @@ using TProcessId = std::int64_t;
 /// The program outlives this one. Throws `EDesktopError` when it cannot start.
 TProcessId StartProgram(const QString& program, const QStringList& arguments = {});
 
+/// Told, from the event loop, that the desktop could not open something, with a message that names it.
+using TDesktopRefusal = std::function<void(const QString& message)>;
+
 /// In the user's browser, or whatever opens that kind of address.
-void OpenUrl(const QUrl& url);
+void OpenUrl(const QUrl& url, const TDesktopRefusal& onRefused);
 
 /// In the program that the desktop has for the file; a folder opens in the file manager.
-void OpenFile(const QString& path);
+void OpenFile(const QString& path, const TDesktopRefusal& onRefused);
 
 /// Opens the file's folder, with the file selected where the file manager can do that.
-void ShowInFileManager(const QString& fileName);
+void ShowInFileManager(const QString& fileName, const TDesktopRefusal& onRefused);
 
 /// A name in the suite's part of the user's runtime folder, which nobody else can enter.
 QString RuntimeFileName(const QString& name);

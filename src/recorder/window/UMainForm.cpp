@@ -359,7 +359,7 @@ void TMainForm::ActionShowInExplorer() {
     if (sessions.Count() == 0) return;
     for (const QString& file : sessions.First()->Files) {
         if (QFileInfo(file).suffix().compare("cursors", Qt::CaseInsensitive) == 0) continue;
-        if (QString error; !Attempt(error, [&] { ShowInFileManager(file); })) ShowError(error);
+        ShowInFileManager(file, ShowErrorMessage);
         return;
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/base/UFiles.h"
 #include "platform/base/UScope.h"
 #include "platform/document/UJson.h"
+#include "support/UTestFilesBeside.h"
 #include "support/UTestSupport.h"
 
 using editor::TVConfig;
@@ -125,4 +126,13 @@ TEST(Config, AFailedSaveDoesNotCrashTheExit) {
     const TVConfig config;
 
     EXPECT_THROW(config.SaveToFile(), EFileError);
+}
+
+TEST(Config, SavingKeepsTheUsersFilesBesideTheSettings) {
+    SaveJsonFile(VApp().EditorConfigFileName(), SmallestSettings());
+    const TFilesBeside beside(VApp().EditorConfigFileName());
+
+    TVConfig().SaveToFile();
+
+    beside.ExpectKeptAndTidied();
 }

@@ -1,6 +1,7 @@
 #include "media/resources/UUtilsFile.h"
 
 #include "platform/base/UFiles.h"
+#include "support/UTestLocale.h"
 #include "support/UTestSupport.h"
 
 TEST(FileKinds, EachNameIsOfOneKindAtMost) {
@@ -40,6 +41,13 @@ TEST(FileSize, IsShownInTheLargestUnitThatItExceeds) {
     ReplaceFile(ScratchPath("five"), "12345");
     EXPECT_EQ(FileSizeOf(ScratchPath("five")), 5);
     EXPECT_EQ(FileSizeOf(ScratchPath("missing")), 0);
+}
+
+TEST(FileSize, TakesTheDecimalSeparatorOfTheProgramAndNoGrouping) {
+    const TDecimalCommaLocale german;
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {1024, "1024 Bytes"}, {1536, "1,5 KB"}, {1048000, "1023,44 KB"}, {5'368'709'120, "5 GB"}};
+    for (const auto& [size, text] : cases) EXPECT_EQ(FormatByteSize(size), QString(text)) << size;
 }
 
 TEST(FileNames, LoseOnlyTheCharactersThatFileSystemsRefuse) {

@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include "platform/base/UFiles.h"
+#include "support/UTestFilesBeside.h"
 #include "support/UTestFullDisk.h"
 #include "support/UTestSupport.h"
 
@@ -51,11 +52,13 @@ TEST(MP4FastStart, MovesTheIndexShiftsItsChunksAndRaisesAShortVideoDuration) {
     ReplaceFile(ScratchPath("a.tmp"), "someone else's");
     for (const auto& [stored, duration, expected] : cases) {
         ReplaceFile(file, kType + kData + Index(0, stored) + Box("uuid", "last"));
+        const TFilesBeside beside(file);
         EXPECT_TRUE(MakeMP4FastStart(file, duration));
+        beside.ExpectKeptAndTidied();
         EXPECT_TRUE(ReadFile(file) == kType + Index(Index(0, 0).size(), expected) + kData + Box("uuid", "last"))
             << stored;
     }
-    EXPECT_EQ(FilesBeside(file), QStringList({"a.mp4", "a.tmp"}));
+    EXPECT_EQ(FilesBeside(file), QStringList({"a.mp4", "a.mp4.2024v1", "a.mp4.backup", "a.mp4.bak", "a.tmp"}));
 }
 
 TEST(MP4FastStart, LeavesAFileThatItCannotRewriteSafely) {

@@ -8,6 +8,7 @@
 #include "platform/base/UFiles.h"
 #include "platform/document/UJson.h"
 #include "support/UTestClip.h"
+#include "support/UTestFilesBeside.h"
 #include "support/UTestFullDisk.h"
 #include "support/UTestItems.h"
 #include "support/UTestSupport.h"
@@ -159,6 +160,27 @@ TEST(Movie, AFullDiskCostsNoProjectPackageOrLibraryItem) {
     EXPECT_FALSE(anySaved);
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), names);
     for (const QString& name : names) EXPECT_EQ(ReadFile(folder.filePath(name)), "old") << name;
+}
+
+TEST(Movie, SavingKeepsTheUsersFilesBesideAProjectPackageOrLibraryItem) {
+    TVMovie& movie = VMovie();
+    AddBox(movie.Root()).SetSelected(true);
+    const QDir folder(ScratchPath("Beside/"));
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> save;
+    } cases[] = {
+        {"Talk.qpx", [&movie](const QString& name) { return movie.Save(name); }},
+        {"Talk.qpx-zip", [&movie](const QString& name) { return movie.SaveZip(name); }},
+        {"Talk.qpx-lib", [&movie](const QString& name) { return movie.Root().Selection().Save(name); }},
+    };
+    for (const auto& [name, save] : cases) {
+        const QString target = folder.filePath(name);
+        ASSERT_TRUE(save(target)) << name;
+        const TFilesBeside beside(target);
+        ASSERT_TRUE(save(target)) << name;
+        beside.ExpectKeptAndTidied();
+    }
 }
 
 TEST(Movie, OnlySavingItsOwnFileEndsBeingModified) {

@@ -20,7 +20,8 @@ QByteArray Encode(const QImage& picture, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QImageWriter writer(&buffer, format);
-    writer.setQuality(100);
+    // The finest JPEG; PNG stays lossless at any setting, where a quality of 100 would mean no compression at all.
+    if (qstrcmp(format, "jpg") == 0) writer.setQuality(100);
     if (!writer.write(picture)) throw EError("Cannot encode the picture. " + writer.errorString());
     return bytes;
 }

@@ -5,6 +5,7 @@
 
 #include "controls/base/UDock.h"
 #include "controls/buttons/UVButton.h"
+#include "controls/dialogs/UVMessageBox.h"
 #include "editor/export/engine/UVExporter.h"
 #include "foundation/math/UUtilsTime.h"
 #include "media/resources/UUtilsFile.h"
@@ -65,9 +66,9 @@ TVExporterSummaryForm::TVExporterSummaryForm(const TVExporter& exporter)
     btExplore = AddButton(*row, "btExplore", "Show in Explorer", 112);
     btClose->OnClick = [this] { close(); };
     btPlay->setVisible(!FPlayableFile.isEmpty());
-    btPlay->OnClick = [this] { OpenFile(FPlayableFile); };
+    btPlay->OnClick = [this] { OpenFile(FPlayableFile, ShowErrorMessage); };
     btExplore->OnClick = [this] {
-        if (!FCreatedFiles.isEmpty()) ShowInFileManager(FCreatedFiles.first());
+        if (!FCreatedFiles.isEmpty()) ShowInFileManager(FCreatedFiles.first(), ShowErrorMessage);
     };
 
     QString files;

@@ -5,6 +5,7 @@
 
 #include "controls/base/UDock.h"
 #include "controls/buttons/UVButton.h"
+#include "controls/dialogs/UVMessageBox.h"
 #include "controls/pages/UVBreadcrumb.h"
 #include "editor/shell/library/UVDirectoryMonitor.h"
 #include "editor/shell/library/UVExplorer.h"
@@ -113,7 +114,7 @@ void TPageLibrary::UpdateShowInExplorer() const {
 }
 
 void TPageLibrary::ShowInExplorer() const {
-    ::OpenFile(Explorer().Directory());
+    ::OpenFile(Explorer().Directory(), ShowErrorMessage);
 }
 
 void TPageLibrary::DirectoryChanged() {

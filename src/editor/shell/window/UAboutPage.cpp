@@ -4,6 +4,7 @@
 
 #include "controls/base/UControlPaint.h"
 #include "controls/base/UDock.h"
+#include "controls/dialogs/UVMessageBox.h"
 #include "editor/shell/window/UMainMenu.h"
 #include "editor/shell/window/UWindowLook.h"
 #include "platform/desktop/UShell.h"
@@ -68,7 +69,7 @@ void TAboutPage::AddLink(const QString& name, QChar glyph, const QString& captio
 }
 
 void TAboutPage::OpenWebPage(const QString& path) const {
-    if (!FWebHost.isEmpty()) OpenUrl(WebAddress(FWebHost, path));
+    if (!FWebHost.isEmpty()) OpenUrl(WebAddress(FWebHost, path), ShowErrorMessage);
 }
 
 void TAboutPage::ShowCheckRunning() {

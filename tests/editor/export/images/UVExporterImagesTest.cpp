@@ -5,6 +5,7 @@
 #include "editor/export/images/UVExporterAnimatedGif.h"
 #include "model/transitions/UVTransition.h"
 #include "platform/base/UFiles.h"
+#include "support/UTestFilesBeside.h"
 #include "support/UTestItems.h"
 #include "support/UTestMedia.h"
 
@@ -115,4 +116,27 @@ TEST_F(ImagesExport, AStillIsOnePngAtThePlayheadWithoutAPage) {
     EXPECT_THAT(ColorAt(still, 80 - 25, 80), ColorNear(ColorAt(QImage(ScratchPath("Gradient.png")), 35, 30), 0));
     for (const int y : {3, 156}) EXPECT_THAT(ColorAt(still, 80, y), ColorNear(kBackground, 0)) << y;
     EXPECT_EQ(Root.Playhead, 0);
+}
+
+TEST_F(ExportTest, AStillOfAFlatFrameIsSmallAndLossless) {
+    Export(testPNG);
+
+    ASSERT_EQ(Result, exportCompleted);
+    const QString file = Output("PNG", "Demo.png");
+    QImage frame(1280, 720, QImage::Format_RGB32);
+    frame.fill(QColor(0x34, 0x49, 0x5E));
+    EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), frame);
+    // Stored raw, the frame takes 2.7 MB.
+    EXPECT_LT(QFileInfo(file).size(), 20'000);
+}
+
+TEST_F(ExportTest, AStillKeepsTheUsersFilesBesideIt) {
+    Export(testPNG);
+    ASSERT_EQ(Result, exportCompleted);
+    const TFilesBeside beside(Output("PNG", "Demo.png"));
+
+    Export(testPNG);
+
+    ASSERT_EQ(Result, exportCompleted);
+    beside.ExpectKeptAndTidied();
 }

@@ -8,6 +8,7 @@
 #include "editor/shell/export/UExportOptionsForm.h"
 #include "editor/shell/export/UVExporterSummaryForm.h"
 #include "model/movie/UVMovie.h"
+#include "support/UTestDesktopOpener.h"
 #include "support/UTestItems.h"
 #include "support/UTestWait.h"
 #include "support/widgets/UTestDialogs.h"
@@ -91,6 +92,36 @@ TEST_F(ExporterSummary, PlaysThePageOrElseTheLastVideo) {
         EXPECT_TRUE(form.Text().contains("Content duration:\t00:00:00 (hh:mm:ss)")) << form.Text().toStdString();
         EXPECT_TRUE(form.Text().contains("Movie Dimensions:\t64x36")) << form.Text().toStdString();
     }
+}
+
+TEST_F(ExporterSummary, SaysWhatTheDesktopCouldNotOpen) {
+    const auto exporter = Export(0, true);
+    TVExporterSummaryForm form(*exporter);
+    form.show();
+    const QString page = form.PlayableFile();
+    const QString folder = QFileInfo(page).path();
+    // Each button with what the message names; none where the desktop opens the page.
+    const struct {
+        const char* button;
+        TOpenerKind kind;
+        QString named;
+    } cases[] = {{"btPlay", TOpenerKind::Opens, {}},
+                 {"btPlay", TOpenerKind::Refuses, page},
+                 {"btExplore", TOpenerKind::Refuses, folder},
+                 {"btPlay", TOpenerKind::Missing, page}};
+    for (const auto& [button, kind, named] : cases) {
+        const TTestDesktopOpener opener(kind);
+        TMessageAnswerer user;
+        Click(Find(form, button));
+        if (named.isEmpty()) {
+            ASSERT_TRUE(WaitUntil([&] { return !opener.Calls().isEmpty(); })) << button;
+            EXPECT_EQ(opener.Calls(), QStringList{page});
+            continue;
+        }
+        ASSERT_TRUE(WaitUntil([&] { return !user.Messages.isEmpty(); })) << button << ' ' << int(kind);
+        EXPECT_THAT(user.Messages.first().toStdString(), testing::HasSubstr('"' + named.toStdString() + '"'));
+    }
+    EXPECT_TRUE(form.isVisible());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "controls/base/UDock.h"
 #include "controls/buttons/UVFormButton.h"
+#include "controls/dialogs/UVMessageBox.h"
 #include "controls/values/UVLabel.h"
 #include "editor/shell/dialogs/media/UVViewer.h"
 #include "editor/shell/window/UWindowLook.h"
@@ -63,7 +64,7 @@ TViewDetails::TViewDetails(TVForm& form) : TControl(&form, "ViewDetails") {
     lbName->OnMouseEnter = [underline] { underline(true); };
     lbName->OnMouseLeave = [underline] { underline(false); };
     lbName->OnClick = [this] {
-        if (!FFilename.isEmpty()) ShowInFileManager(FFilename);
+        if (!FFilename.isEmpty()) ShowInFileManager(FFilename, ShowErrorMessage);
     };
 }
 

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include "controls/base/UControlPaint.h"
+#include "controls/dialogs/UVMessageBox.h"
 #include "controls/pages/UVNotebook.h"
 #include "controls/values/UVLabel.h"
 #include "editor/shell/dialogs/settings/USettingsRows.h"
@@ -100,7 +101,7 @@ void AddFolder(QWidget& page, const QString& heading, const QString& folder, con
 
     auto* button = new TCommandButton(&AddSettingsRow(page, 38), buttonName, kGlyphShowInFolder, "Show in Explorer");
     button->SetColor(kButtonFaceColor);
-    button->OnClick = [folder] { OpenFile(folder); };
+    button->OnClick = [folder] { OpenFile(folder, ShowErrorMessage); };
     Dock(*button, TAlign::Left, {0, 6, 0, 0});
 }
 
