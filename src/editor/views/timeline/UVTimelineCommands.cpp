@@ -59,19 +59,18 @@ void TVTimelineCommands::Split() {
     Rearrange(true);
 }
 
+// A still that cannot be saved changes nothing, so it takes no undo step either.
 void TVTimelineCommands::Shot() {
     if (!SettledGroup() || !CanShot()) return;
-    VHistory().Push();
     TVVideoContent& video = *VideoUnderPlayhead();
-    if (!video.Shot()) return ShowError(video.LastError());
+    if (!video.Shot([] { VHistory().Push(); })) return ShowError(video.LastError());
     Rearrange(true);
 }
 
 void TVTimelineCommands::Freeze() {
     if (!SettledGroup() || !CanFreeze()) return;
-    VHistory().Push();
     TVVideoContent& video = *VideoUnderPlayhead();
-    TVImage* still = video.Freeze();
+    TVImage* still = video.Freeze([] { VHistory().Push(); });
     if (!still) return ShowError(video.LastError());
     still->Animate();
     Rearrange(true);
