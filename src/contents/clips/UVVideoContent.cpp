@@ -136,17 +136,19 @@ TVImage& TVVideoContent::AddStill(const QString& title, const QString& fileName,
     return image;
 }
 
-TVImage* TVVideoContent::Shot() {
+TVImage* TVVideoContent::Shot(const std::function<void()>& beforeChange) {
     const QString fileName = SaveStill(&TVApp::NewVideoShotFileName);
     if (fileName.isEmpty()) return nullptr;
+    if (beforeChange) beforeChange();
     TVImage& image = AddStill("Shot", fileName, Basic());
     image.SetY(Y() == 0 ? -MedianTall() / 2 : Y() + std::copysign(1.0f, Y()));
     return &image;
 }
 
-TVImage* TVVideoContent::Freeze() {
+TVImage* TVVideoContent::Freeze(const std::function<void()>& beforeChange) {
     const QString fileName = SaveStill(&TVApp::NewVideoFreezeFileName);
     if (fileName.isEmpty()) return nullptr;
+    if (beforeChange) beforeChange();
     // Before the split, which cuts the action that may be running.
     const TVBasic pose = Basic();
     MakeRoomForFreeze();

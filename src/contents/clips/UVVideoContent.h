@@ -1,6 +1,8 @@
 // The base of the clips that show a video file: the frame under the playhead, and stills made from it.
 #pragma once
 
+#include <functional>
+
 #include "contents/clips/UVTimedClip.h"
 #include "model/boxes/UVResourceContent.h"
 
@@ -27,12 +29,13 @@ public:
     /// Writes the reader's current frame, uncropped, to a ".png" file.
     [[nodiscard]] bool SaveFrame(const QString& fileName);
     // Both save the frame under the playhead and add it to the group as an image that looks like the clip; the caller
-    // arranges the rows. When the frame cannot be saved they change nothing and give null.
+    // arranges the rows. When the frame cannot be saved they change nothing and give null. Once it is saved, and before
+    // anything changes, they call `beforeChange`: the place for the undo step.
     /// The image lies one row further out.
-    TVImage* Shot();
+    TVImage* Shot(const std::function<void()>& beforeChange = {});
     /// The image is selected and holds the clip still: the rest of the clip moves later, and with a clip of the median
     /// row so does everything that starts from the playhead on.
-    TVImage* Freeze();
+    TVImage* Freeze(const std::function<void()>& beforeChange = {});
     /// Why the last of these three failed.
     const QString& LastError() const { return FLastError; }
 

@@ -1,5 +1,7 @@
 #include "controls/popups/UDropDownControl.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 
 #include "controls/popups/UPopup.h"
@@ -19,5 +21,17 @@ void TDropDownControl::MouseDown(const QMouseEvent& event) {
     TPopup* popup = OpenPopup();
     if (!self || !popup || popup->IsClosed()) return;
     Change(FIsDown, true);
-    popup->OnClosed = [this] { Change(FIsDown, false); };
+    popup->OnClosed = [this] {
+        Change(FIsDown, false);
+        LeaveUnlessPointedAt();
+    };
+}
+
+// The pop-up held the pointer meanwhile, so nothing told the control when the pointer left it for the pop-up, and
+// nothing will: it would keep its hover look until the pointer came back.
+void TDropDownControl::LeaveUnlessPointedAt() {
+    if (!IsHovered() || rect().contains(mapFromGlobal(QCursor::pos()))) return;
+    setAttribute(Qt::WA_UnderMouse, false);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(this, &leave);
 }

@@ -20,6 +20,7 @@ protected:
 
 private:
     void MouseDown(const QMouseEvent& event) override;
+    void LeaveUnlessPointedAt();
 
     bool FIsDown = false;
 };

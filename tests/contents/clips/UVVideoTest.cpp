@@ -184,14 +184,31 @@ TEST_F(Video, AFreezeMakesRoomForItselfAndLeavesNoEmptyClip) {
     }
 }
 
+TEST_F(Video, AStillCallsBackOnceItIsSavedAndBeforeTheGroupChanges) {
+    Root.Playhead = 2000;
+    Clip.SetSelected(true);
+    for (const bool isFreeze : {false, true}) {
+        SCOPED_TRACE(isFreeze ? "freeze" : "shot");
+        const TDocument before = Root.Save();
+        int calls = 0;
+        const auto beforeChange = [&] {
+            ++calls;
+            EXPECT_EQ(Root.Save(), before);
+        };
+        ASSERT_TRUE(isFreeze ? Clip.Freeze(beforeChange) : Clip.Shot(beforeChange));
+        EXPECT_EQ(calls, 1);
+    }
+}
+
 TEST_F(Video, AStillThatCannotBeWrittenChangesNothing) {
     Root.Playhead = 2000;
     Clip.SetSelected(true);
     const TDocument before = Root.Save();
     {
         const TFullDisk full(16);
-        ASSERT_FALSE(Clip.Shot());
-        ASSERT_FALSE(Clip.Freeze());
+        const auto beforeChange = [] { ADD_FAILURE() << "A change was announced."; };
+        ASSERT_FALSE(Clip.Shot(beforeChange));
+        ASSERT_FALSE(Clip.Freeze(beforeChange));
     }
     EXPECT_FALSE(Clip.LastError().isEmpty());
     EXPECT_EQ(Root.Save(), before);

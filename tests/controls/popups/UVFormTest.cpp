@@ -281,6 +281,42 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return isThrough; }));
         EXPECT_EQ(openings, 1);
     }
+
+    void LeaveEveryOpenerForItsPopup() {
+        TVComboBox box(&window);
+        box.SetItems({"One", "Two"});
+        box.SetItemIndex(0);
+        box.move(100, 0);
+        TVColorButton colorButton(&window);
+        colorButton.move(200, 0);
+        box.show();
+        colorButton.show();
+        const struct {
+            const char* name;
+            TDropDownControl* control;
+        } controls[] = {{"form button", opener}, {"combo box", &box}, {"colour button", &colorButton}};
+        for (const auto& [name, control] : controls) {
+            SCOPED_TRACE(name);
+            ReallyClick(*control);
+            ASSERT_TRUE(WaitUntil([&] { return control->IsDown() && QApplication::activePopupWidget(); }));
+            // The pointer moves off the control and clicks: on a row of the list, and outside any other pop-up.
+            if (auto* list = dynamic_cast<TVComboBoxDropDownForm*>(QApplication::activePopupWidget())) {
+                Point(*list, list->RowRect(1).center(), "click 1");
+            } else {
+                Point(window, {290, 190}, "click 1");
+            }
+            ASSERT_TRUE(WaitUntil([&] { return !control->IsDown() && !QApplication::activePopupWidget(); }));
+            EXPECT_FALSE(control->IsHovered());
+        }
+        // The chosen text is drawn in the box's own colour, not in the pale one of the pointer over it.
+        EXPECT_EQ(box.Selected(), "Two");
+        const QImage look = box.grab().toImage();
+        int inked = 0;
+        for (int y = 0; y < look.height(); ++y) {
+            for (int x = 0; x < look.width(); ++x) inked += qGray(look.pixel(x, y)) < 96;
+        }
+        EXPECT_GT(inked, 10);
+    }
 };
 
 TEST_F(FormOnDisplay, OpensAboveNearTheBottomNestsAndIsNotReopenedByTheClosingClick) {
@@ -311,6 +347,10 @@ TEST_F(FormOnDisplay, NoOpenerIsReopenedByTheClickThatClosesItsPopup) {
     }
 }
 
+TEST_F(FormOnDisplay, NoOpenerKeepsItsHoverLookOnceThePointerHasLeftItForThePopup) {
+    LeaveEveryOpenerForItsPopup();
+}
+
 TEST_F(FormOnDisplay, TheEyedropperReturnsTheColorUnderThePointer) {
     PickAColorFromTheScreen();
 }
@@ -319,6 +359,10 @@ using FormOnDisplayAtScale2 = FormOnDisplay;
 
 TEST_F(FormOnDisplayAtScale2, OpensAboveNearTheBottomNestsAndIsNotReopenedByTheClosingClick) {
     OpenAboveNearTheBottomNestAndCloseOnTheOpener();
+}
+
+TEST_F(FormOnDisplayAtScale2, NoOpenerKeepsItsHoverLookOnceThePointerHasLeftItForThePopup) {
+    LeaveEveryOpenerForItsPopup();
 }
 
 TEST_F(FormOnDisplayAtScale2, TheEyedropperReturnsTheColorUnderThePointer) {

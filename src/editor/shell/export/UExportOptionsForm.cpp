@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <array>
 
 #include "controls/base/UControlPaint.h"
 #include "controls/buttons/UVFormButton.h"
@@ -51,6 +52,11 @@ TVLabel* AddNumber(QWidget& page, const QString& name, const QString& caption, c
     TVLabel* label = AddRowNumber(AddSettingsRow(page), name, caption, unit, min, max, 80);
     label->SetAlignment(Qt::AlignRight);
     return label;
+}
+
+/// What the window edits, as the movie's file holds it.
+std::array<TDocument, 3> ExportSettingsOf(TVMovie& movie) {
+    return {movie.Formats().Save(), movie.Custom().Save(), movie.Player().Save()};
 }
 
 /// A plain panel docked below the others, which holds rows of its own.
@@ -244,6 +250,7 @@ void TExportOptionsForm::LoadFromMovie() {
 }
 
 void TExportOptionsForm::SaveToMovie() const {
+    const std::array<TDocument, 3> before = ExportSettingsOf(FMovie);
     TVFormatCollection& formats = FMovie.Formats();
     formats.Index = cbFormat->ItemIndex();
     formats.MP4().Quality = static_cast<float>(ValueOf(lbMP4Quality)) / 100;
@@ -264,7 +271,8 @@ void TExportOptionsForm::SaveToMovie() const {
     player.PlayBtn = cbPlayButton->ItemIndex() == 0;
     player.AtEndAction = static_cast<TAtEndAction>(std::max(0, cbPlayerAtEndAction->ItemIndex()));
     player.AtEndURL = edPlayerAtEndURL->text();
-    FMovie.SetModified();
+    // Every close writes the settings back, yet only one that changes them changes the movie.
+    if (ExportSettingsOf(FMovie) != before) FMovie.SetModified();
 }
 
 void TExportOptionsForm::ShowFormat(int index) {

@@ -125,6 +125,11 @@ void TMainForm::BindCollaborators() {
     FControls.pageLibrary->IsMovieBusy = [this] { return FExport.Running(); };
     FExport.OnPublish = [this] { FFiles.SaveMovie(); };
     FRecorder.OnHotKey = [this] { HandleHotKey(); };
+    // The window made way for the recorder. A recording handed over brings it back, and so does the end of a recorder
+    // that was closed or failed without one.
+    FRecorder.OnRecordersEnded = [this] {
+        if (isMinimized()) BringToFront();
+    };
     FRecorder.OnRecording = [this](const QString& fileName, const THandOffAnswer& answer) {
         FPostponed.Add([this, fileName, answer] { ReceiveRecording(fileName, answer); });
     };

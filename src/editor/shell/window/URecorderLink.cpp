@@ -32,6 +32,7 @@ bool TRecorderLink::StartRecorder() {
     FRecorders.try_emplace(recorder, recorder, [this, recorder] {
         FRecorders.erase(recorder);
         UpdateHotKey();
+        if (FRecorders.empty()) OnRecordersEnded();
     });
     UpdateHotKey();
     return true;

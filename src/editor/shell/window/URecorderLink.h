@@ -19,6 +19,8 @@ public:
     TEvent<const QString&, THandOffAnswer> OnRecording;
     /// Ctrl+F2 was pressed in any program. While a recorder of this editor runs, the key is that recorder's.
     TEvent<> OnHotKey;
+    /// The last recorder that this editor started has ended, whether it handed over a recording or not.
+    TEvent<> OnRecordersEnded;
 
 private:
     void UpdateHotKey();

@@ -60,20 +60,19 @@ void TVTimelineCommands::Split() {
     Rearrange(true);
 }
 
+// A still that cannot be saved changes nothing, so it takes no undo step either.
 void TVTimelineCommands::Shot() {
     if (!SettledGroup() || !CanShot()) return;
-    VHistory().Push();
     TVVideoContent& video = *VideoUnderPlayhead();
-    TVImage* shot = video.Shot();
+    TVImage* shot = video.Shot([] { VHistory().Push(); });
     if (!shot) return ShowError(video.LastError());
     Rearrange(true, {shot});
 }
 
 void TVTimelineCommands::Freeze() {
     if (!SettledGroup() || !CanFreeze()) return;
-    VHistory().Push();
     TVVideoContent& video = *VideoUnderPlayhead();
-    TVImage* still = video.Freeze();
+    TVImage* still = video.Freeze([] { VHistory().Push(); });
     if (!still) return ShowError(video.LastError());
     still->Animate();
     Rearrange(true, {still});

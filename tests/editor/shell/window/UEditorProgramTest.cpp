@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <ranges>
 
 #include "contents/UContents.h"
 #include "contents/annotations/shapes/UVRectangle.h"
 #include "contents/clips/UVAudio.h"
+#include "foundation/settings/UVApp.h"
 #include "model/groups/UVGroup.h"
 #include "model/movie/UVMovie.h"
 #include "platform/base/UError.h"
@@ -64,6 +66,26 @@ protected:
             XDoTool("getwindowgeometry " + window).split('\n').last().split(' ').last().split('x');
         const QPoint point(size[0].toInt() - offset.x(), size[1].toInt() - offset.y());
         XDoTool(QString("mousemove --window %1 %2 %3 click 1").arg(window).arg(point.x()).arg(point.y()));
+    }
+
+    /// As the window manager has it: "Normal" or "Iconic", and empty for a window that it does not manage.
+    static QString WindowState(const QString& window) {
+        const QString state = QString::fromUtf8(TryTool("xprop", {"-id", window, "WM_STATE"}).Output);
+        return QRegularExpression("window state: (\\w+)").match(state).captured(1);
+    }
+
+    /// Clicks the close box that the window manager draws at the right end of the window's title bar.
+    static void ClickCloseBox(const QString& window) {
+        const QString info = QString::fromUtf8(RunTool("xwininfo", {"-id", window}));
+        const auto value = [&info](const QString& name) {
+            return QRegularExpression(name + ":\\s+(-?\\d+)").match(info).captured(1).toInt();
+        };
+        // Left, right, top and bottom.
+        const QStringList frame =
+            QString::fromUtf8(RunTool("xprop", {"-id", window, "_NET_FRAME_EXTENTS"})).section('=', 1).split(',');
+        const int right = value("Absolute upper-left X") + value("Width");
+        const int titleMiddle = value("Absolute upper-left Y") - frame.value(2).trimmed().toInt() / 2;
+        XDoTool(QString("mousemove %1 %2 click 1").arg(right - 10).arg(titleMiddle));
     }
 
     /// Ctrl+E, then Publish in the options.
@@ -154,6 +176,35 @@ TEST_F(EditorProgramOnDisplay, AnUnwritableOutputGivesAnErrorAndTheWindowBack) {
     EXPECT_TRUE(IsWindowShown("Demo"));
     EXPECT_FALSE(IsWindowShown("Summary"));
     EXPECT_FALSE(FileExists(ScratchPath("Demo/MP4/Demo.html")));
+}
+
+TEST_F(EditorProgramOnDisplay, ComesBackWhenTheRecorderItStartedEndsWithoutARecording) {
+    const struct {
+        const char* name;
+        bool isStartBroken;
+    } cases[] = {{"closed by its close box", false}, {"failed as it started", true}};
+    const QString settings = QDir::cleanPath(VApp().DataDir());
+    for (const auto& [name, isStartBroken] : cases) {
+        SCOPED_TRACE(name);
+        StartEditor();
+        // A file where the settings folder of the suite should be stops the recorder at once.
+        if (isStartBroken) {
+            ASSERT_TRUE(QDir(settings).removeRecursively());
+            ReplaceFile(settings, {});
+        }
+        XDoTool("windowactivate --sync " + FWindow + " key ctrl+F1");
+        ASSERT_TRUE(WaitUntil([this] { return WindowState(FWindow) == "Iconic"; }));
+
+        if (isStartBroken) {
+            XDoTool("windowactivate --sync " + AwaitWindow("Error") + " key Return");
+        } else {
+            ClickCloseBox(AwaitWindow("Record"));
+        }
+        EXPECT_TRUE(WaitUntil([this] { return WindowState(FWindow) == "Normal"; }));
+        EXPECT_TRUE(WaitUntil([this] { return XDoTool("getactivewindow") == FWindow; }));
+        EXPECT_FALSE(IsWindowShown("Record") || IsWindowShown("Error"));
+        QFile::remove(settings);
+    }
 }
 
 TEST_F(EditorProgramOnDisplay, SpacePlaysTheMovieToItsEndWithItsSound) {

@@ -9,6 +9,8 @@
 #include "contents/annotations/text/UVText.h"
 #include "contents/clips/UVAudio.h"
 #include "contents/clips/UVImage.h"
+#include "contents/clips/UVVideo.h"
+#include "controls/combo/UVComboBox.h"
 #include "controls/gauges/UVMeter.h"
 #include "controls/lists/UVListBox.h"
 #include "controls/pages/UVBreadcrumb.h"
@@ -28,6 +30,7 @@
 #include "foundation/text/editor/UVTextEditor.h"
 #include "media/recording/URecordInfo.h"
 #include "model/groups/UVGroup.h"
+#include "model/history/UVHistory.h"
 #include "model/items/UVVisualContent.h"
 #include "model/movie/UVMovie.h"
 #include "model/selection/UVSelection.h"
@@ -173,6 +176,88 @@ TEST_F(MainWindowOnDisplay, EveryEditUndoAndRedoEnablesSaveAndEverySaveDisablesI
         EXPECT_FALSE(save.isEnabled());
         const TDocument root = LoadJsonFile(VMovie().Filename())["Root"].AsDocument();
         EXPECT_EQ(root.Contains("Children") ? std::ssize(root["Children"].AsArray()) : 0, count);
+    }
+}
+
+TEST_F(MainWindowOnDisplay, TheExportOptionsMarkTheMovieModifiedOnlyWhenASettingChanges) {
+    const struct {
+        const char* name;
+        std::function<void(TExportOptionsForm&)> leave;
+        bool isModified;
+    } cases[] = {{"Esc", [](TExportOptionsForm& form) { PressKey(form, Qt::Key_Escape); }, false},
+                 {"close box", [](TExportOptionsForm& form) { form.close(); }, false},
+                 {"another format",
+                  [](TExportOptionsForm& form) {
+                      Find<TVComboBox>(form, "cbFormat").SetItemIndex(3);
+                      form.close();
+                  },
+                  true}};
+    for (const auto& [name, leave, isModified] : cases) {
+        SCOPED_TRACE(name);
+        Start({SaveMovie("Demo.qpx")});
+        bool wasShown = false;
+        const auto options = WhenShown<TExportOptionsForm>([&](TExportOptionsForm& form) {
+            wasShown = true;
+            leave(form);
+        });
+        PressKey(*window, Qt::Key_E, Qt::ControlModifier);
+        ASSERT_TRUE(wasShown);
+        EXPECT_EQ(VMovie().Modified(), isModified);
+        EXPECT_EQ(Find(*window, "btSave").isEnabled(), isModified);
+
+        // Closing the editor asks about changes only when there are some.
+        TMessageAnswerer user({TModalResult::No});
+        window->close();
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(user.Messages.size(), isModified ? 1 : 0) << user.Messages.join('|').toStdString();
+    }
+}
+
+TEST_F(MainWindowOnDisplay, AStillThatCannotBeSavedLeavesTheHistoryAndTheMarkAsTheyWere) {
+    TVMovie movie;
+    TVVideo& clip = movie.Root().Add<TVVideo>();
+    ASSERT_TRUE(clip.Load(MakeClip("Clip.mp4")));
+    const QString demo = VApp().DirMyMovies() + "Demo.qpx";
+    ASSERT_TRUE(movie.SaveAs(demo)) << movie.LastError();
+    // A file where the folder of the stills should be.
+    const struct {
+        const char* name;
+        QString folder;
+        std::function<void()> take;
+    } cases[] = {{"freeze", VApp().DirMyVideoFreezes(), [this] { PressKey(*window, Qt::Key_F); }},
+                 {"shot", VApp().DirMyVideoShots(), [this] { Click(Find(*window, "btnShot")); }}};
+    for (const auto& [name, folder, take] : cases) {
+        SCOPED_TRACE(name);
+        ReplaceFile(QDir::cleanPath(folder), {});
+        Start({demo});
+        VTimeline().SetPlayhead(500);
+        const auto& video = *VMovie().Root().Children()[0];
+        const TRectF block = video.TimelineRect(VTimeline().Matrix());
+        const QPoint onClip = QPointF(block.CenterPoint().X, block.CenterPoint().Y).toPoint();
+        // An edit undone leaves something to redo, which a new step would drop.
+        Click(VTimeline(), onClip);
+        ASSERT_TRUE(video.Selected());
+        PressKey(*window, Qt::Key_D, Qt::ControlModifier);
+        PressKey(*window, Qt::Key_Z, Qt::ControlModifier);
+        PressKey(*window, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(VHistory().CanRedo());
+        ASSERT_FALSE(VMovie().Modified());
+        // Selecting all takes no step.
+        PressKey(*window, Qt::Key_A, Qt::ControlModifier);
+        ASSERT_TRUE(VMovie().Root().Children()[0]->Selected());
+        const int count = VHistory().Count();
+        const int index = VHistory().ItemIndex();
+
+        TMessageAnswerer user;
+        take();
+        EXPECT_EQ(user.Messages.size(), 1);
+        EXPECT_EQ(VMovie().Root().Children().Count(), 1);
+        EXPECT_FALSE(VMovie().Modified());
+        EXPECT_FALSE(Find(*window, "btSave").isEnabled());
+        EXPECT_EQ(VHistory().Count(), count);
+        EXPECT_EQ(VHistory().ItemIndex(), index);
+        EXPECT_TRUE(VHistory().CanRedo());
+        QFile::remove(QDir::cleanPath(folder));
     }
 }
 
