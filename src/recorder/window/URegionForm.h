@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QRect>
+#include <optional>
 
 #include "controls/base/UControl.h"
 #include "platform/desktop/UDesktopWindows.h"
+#include "platform/desktop/UWindowPlace.h"
 
 class TVButton;
 class TVFormButton;
@@ -26,7 +28,8 @@ public:
 
     /// Inside the border, in Qt's coordinates.
     QRect CaptureRect() const { return geometry().marginsRemoved(Border()); }
-    /// The same in the screen's own pixels, as the recording takes it.
+    /// Inside the border where the X server has the window, in the screen's own pixels. Qt's idea of the place can
+    /// be stale or wrong, and the window manager may have put the window elsewhere than asked.
     QRect CaptureDeviceRect() const;
 
     // What the user sees and chooses is counted in the screen's own pixels, as the recording takes them, so that a
@@ -69,6 +72,10 @@ public:
 
 private:
     static QMargins Border() { return {kBorder, kBorder, kBorder, kBorder}; }
+    /// Null while the window is not on an X display.
+    const TWindowPlace* Place() const;
+    /// `CaptureDeviceRect` with the window's place as the X server has it, if it has one.
+    std::pair<QRect, std::optional<QRect>> PlacedCaptureRect() const;
     QSize MinimumSize() const;
     /// `SetCaptureBoundsRect` in Qt's coordinates.
     QRect SetLogicalBounds(const QRect& rect);
@@ -82,6 +89,7 @@ private:
     void MouseDown(const QMouseEvent& event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    mutable std::optional<TWindowPlace> FPlace;
     bool FRecording = false;
     bool FLocked = false;
     TControl* Panel = nullptr;
