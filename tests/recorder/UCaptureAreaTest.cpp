@@ -4,6 +4,7 @@
 
 #include "UTestRecorder.h"
 #include "controls/buttons/UVButton.h"
+#include "media/recording/UCursorTrack.h"
 #include "media/recording/URecordInfo.h"
 #include "platform/base/UFiles.h"
 #include "recorder/encoding/UVWorkerManager.h"
@@ -94,6 +95,13 @@ private:
     TTestWindow FWindow{kPanel, kPanelColor, Qt::FramelessWindowHint};
 };
 
+/// The user has swapped the meanings of the mouse's buttons, as left-handed people do.
+class TSwappedButtons {
+public:
+    TSwappedButtons() { RunTool("xmodmap", {"-e", "pointer = 3 2 1"}); }
+    ~TSwappedButtons() { TryTool("xmodmap", {"-e", "pointer = 1 2 3"}); }
+};
+
 bool IsNear(QRgb pixel, TColor color) {
     constexpr int kTolerance = 48;
     return std::abs(qRed(pixel) - RedOf(color)) <= kTolerance &&
@@ -138,6 +146,10 @@ bool ShowsDesktopUnder(const QImage& picture, const QRect& area, const QRect& ig
         }
     }
     return points > 0 && misses * 100 < points;
+}
+
+QPoint PlaceOf(const TCursorClick& click) {
+    return {click.X, click.Y};
 }
 
 class CaptureAreaOnDisplay : public testing::Test {
@@ -202,6 +214,53 @@ TEST_F(CaptureAreaOnDisplay, FullScreenRecordsExactlyTheWorkAreaAndThenTheWholeM
         }
         EXPECT_TRUE(ShowsDesktopUnder(frames.back(), area, recorder));
         Click(Find(*form, "btnDeleteAll"));
+    }
+}
+
+// Qt may believe the frame to stand elsewhere than the X server has it, and the window manager may move the frame
+// while recording.
+TEST_F(CaptureAreaOnDisplay, ARecordingStartedAtOnceTakesWhereTheFrameStandsAndFollowsItWhenItMoves) {
+    const TSwappedButtons swapped;
+    for (int run = 0; run < 10; ++run) {
+        SCOPED_TRACE(run);
+        ShowWindow(form.emplace());
+        const QString frame = QString::number(form->RegionForm().winId());
+        QRect before;
+        QRect after;
+        QPoint firstClick;
+        QPoint secondClick;
+        const auto [video, track] = Record([&] {
+            before = ServerWindowRect(frame).marginsRemoved(kFrameBorder);
+            firstClick = before.topLeft() + QPoint(100 + run, 80);
+            // The physical right button, which is the user's left one.
+            XDoTool(QString("mousemove %1 %2 click 3").arg(firstClick.x()).arg(firstClick.y()));
+            Pass(200);
+            const QPoint moved(100 + 40 * run, 60 + 30 * run);
+            XDoTool(QString("windowmove %1 %2 %3").arg(frame).arg(moved.x()).arg(moved.y()));
+            ASSERT_TRUE(WaitUntil([&] { return ServerWindowRect(frame).topLeft() == moved; }));
+            after = ServerWindowRect(frame).marginsRemoved(kFrameBorder);
+            secondClick = after.topLeft() + QPoint(300, 200 + run);
+            XDoTool(QString("mousemove %1 %2 click 3").arg(secondClick.x()).arg(secondClick.y()));
+            Pass(200);
+        });
+        ASSERT_FALSE(video.isEmpty());
+
+        const std::vector<QImage> frames = DecodeFrames(video);
+        ASSERT_GE(frames.size(), 2u);
+        EXPECT_TRUE(ShowsDesktopUnder(frames.front(), before));
+        EXPECT_TRUE(ShowsDesktopUnder(frames.back(), after));
+        for (const QImage& picture : frames) {
+            EXPECT_EQ(ForeignPixels(picture, before, {}), QRect());
+            EXPECT_TRUE(ShowsDesktopUnder(picture, before) || ShowsDesktopUnder(picture, after));
+        }
+
+        const TCursorTrack cursors = LoadCursorTrack(track);
+        EXPECT_TRUE(cursors.RightClicks.empty());
+        ASSERT_EQ(cursors.LeftClicks.size(), 2u);
+        EXPECT_EQ(PlaceOf(cursors.LeftClicks[0]), firstClick - before.topLeft());
+        EXPECT_EQ(PlaceOf(cursors.LeftClicks[1]), secondClick - after.topLeft());
+        Click(Find(*form, "btnDeleteAll"));
+        form.reset();
     }
 }
 

@@ -28,6 +28,7 @@ bool TRecCursors::Save() const {
 }
 
 void TRecCursors::CaptureBegin() {
+    TRecRect::CaptureBegin();
     FSwapButton = FProbe.emplace().AreButtonsSwapped();
 }
 
@@ -41,14 +42,16 @@ void TRecCursors::Capture() {
 }
 
 void TRecCursors::CaptureEnd() {
+    TRecRect::CaptureEnd();
     FProbe.reset();
     const std::scoped_lock lock(FMutex);
     FClicks.clear();
 }
 
 void TRecCursors::Sample(TCursorState state, QPoint position) {
-    const QPoint point = position - Rect.topLeft();
-    if (!Rect.contains(position) || !FCursorsWritter.CanPush(state, point)) return;
+    const QRect area = Area();
+    const QPoint point = position - area.topLeft();
+    if (!area.contains(position) || !FCursorsWritter.CanPush(state, point)) return;
     const std::optional<TPointerShape> shape = FProbe->Shape();
     if (!shape) return;
     const auto [image, hotspot] = FitPointerShape(*shape, TCursorsPointer::Width);

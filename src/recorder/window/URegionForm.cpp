@@ -159,6 +159,13 @@ QRect TRegionForm::CaptureDeviceRect() const {
     return PlacedCaptureRect().first;
 }
 
+TCaptureArea TRegionForm::CaptureArea() const {
+    const auto [rect, placed] = PlacedCaptureRect();
+    if (!placed) return {rect, {}};
+    // What lies off the screen would only be black.
+    return {EvenPart(rect & Place()->Screen()), {Place()->Window(), placed->topLeft()}};
+}
+
 bool TRegionForm::AdjustSize(int& width, int& height) {
     const int oldWidth = std::exchange(width, RoundUp(width));
     const int oldHeight = std::exchange(height, RoundUp(height));
@@ -198,6 +205,8 @@ void TRegionForm::SetRecording(bool recording) {
     FRecording = recording;
     Panel->setVisible(!recording);
     UpdateRegion();
+    // The first picture is taken at once, and must not show the panel or the grips.
+    if (isVisible()) SyncWindowRequests();
 }
 
 void TRegionForm::SetLocked(bool locked) {
