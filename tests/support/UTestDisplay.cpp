@@ -28,3 +28,13 @@ TTestDisplay::~TTestDisplay() {
 QByteArray XDoTool(const QString& command) {
     return RunTool("xdotool", QProcess::splitCommand(command)).trimmed();
 }
+
+QRect ServerWindowRect(const QString& window) {
+    const QString info = QString::fromUtf8(RunTool("xwininfo", {"-id", window}));
+    const auto field = [&info](const QString& name) {
+        const qsizetype at = info.indexOf(name + ':');
+        if (at < 0) throw EError("xwininfo does not tell the " + name + '.');
+        return info.mid(at + name.size() + 1).section('\n', 0, 0).trimmed().toInt();
+    };
+    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
+}

@@ -47,3 +47,7 @@ int LargestDifference(const QImage& a, const QImage& b) {
 void PrintTo(const QRect& rect, std::ostream* out) {
     *out << rect.width() << "x" << rect.height() << " at (" << rect.x() << ", " << rect.y() << ")";
 }
+
+void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << "(" << point.x() << ", " << point.y() << ")";
+}

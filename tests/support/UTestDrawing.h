@@ -20,3 +20,4 @@ double InkedArea(const QImage& image);
 int LargestDifference(const QImage& a, const QImage& b);
 
 void PrintTo(const QRect& rect, std::ostream* out);
+void PrintTo(const QPoint& point, std::ostream* out);

@@ -149,6 +149,12 @@ QImage TScreenGrabber::Grab() {
     throw EDesktopError("Cannot capture the screen.");
 }
 
+void TScreenGrabber::MoveTo(QPoint topLeft) {
+    if (topLeft == FState->Area.topLeft()) return;
+    FState->Area.moveTopLeft(topLeft);
+    FState->MeasureScreen();
+}
+
 QImage MakeOpaque(const QImage& grabbed) {
     QImage opaque(grabbed.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < opaque.height(); ++y) {

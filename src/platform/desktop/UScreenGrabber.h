@@ -24,6 +24,9 @@ public:
     /// The picture is the caller's to keep, on any thread; its memory serves a later grab once it is let go.
     QImage Grab();
 
+    /// Keeps the size; what then lies outside the screen is black.
+    void MoveTo(QPoint topLeft);
+
 private:
     struct TState;
     std::unique_ptr<TState> FState;

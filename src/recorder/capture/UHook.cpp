@@ -16,9 +16,9 @@ std::optional<TClickWatcher>& Hook() {
 
 }  // namespace
 
-void HookInstall(const QRect& rect) {
-    const auto report = [rect, &sampler = RecCursors()](TPhysicalButton button, QPoint position) {
-        if (rect.contains(position)) sampler.PostClick(button, position);
+void HookInstall() {
+    const auto report = [&sampler = RecCursors()](TPhysicalButton button, QPoint position) {
+        sampler.PostClick(button, position);
     };
     if (QString error; !Attempt(error, [&] { Hook().emplace(report); })) {
         qWarning().noquote() << "Recording without clicks." << error;

@@ -45,4 +45,20 @@ void TRec::Pace(const std::stop_token& stop) {
     }
 }
 
+void TRecRect::CaptureBegin() {
+    FArea = Rect;
+    if (Frame.Window) FFramePlace.emplace(Frame.Window);
+}
+
+void TRecRect::CaptureEnd() {
+    FFramePlace.reset();
+}
+
+QRect TRecRect::Area() {
+    if (const std::optional<QRect> frame = FFramePlace ? FFramePlace->Rect() : std::nullopt) {
+        FArea = Rect.translated(frame->topLeft() - Frame.Origin);
+    }
+    return FArea;
+}
+
 }  // namespace recorder

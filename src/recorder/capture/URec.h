@@ -4,9 +4,11 @@
 #include <QRect>
 #include <QString>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "platform/base/UEvent.h"
+#include "platform/desktop/UWindowPlace.h"
 #include "recorder/capture/UStopwatch.h"
 
 namespace recorder {
@@ -65,11 +67,33 @@ private:
     std::jthread FThread;
 };
 
+/// The window around a capture area, and where the X server had it when the area was measured.
+struct TAreaFrame {
+    /// None for an area that stays where it is.
+    TWindowId Window = 0;
+    QPoint Origin;
+};
+
 /// A source that watches a part of the screen.
 class TRecRect : public TRec {
 public:
-    /// In the screen's own pixels.
+    /// In the screen's own pixels, as it was measured.
     QRect Rect;
+    /// While the source runs, the area keeps its place in this window when the window manager moves it.
+    TAreaFrame Frame;
+
+protected:
+    /// `Rect`, moved as far as its frame has moved since. On the pacing thread, between `CaptureBegin` and
+    /// `CaptureEnd`; a frame that has gone leaves the area where it was last.
+    QRect Area();
+
+    // Overrides call these first.
+    void CaptureBegin() override;
+    void CaptureEnd() override;
+
+private:
+    std::optional<TWindowPlace> FFramePlace;
+    QRect FArea;
 };
 
 }  // namespace recorder

@@ -28,27 +28,33 @@ bool TRecCursors::Save() const {
 }
 
 void TRecCursors::CaptureBegin() {
+    TRecRect::CaptureBegin();
     FSwapButton = FProbe.emplace().AreButtonsSwapped();
 }
 
 void TRecCursors::Capture() {
-    if (const std::optional<TClick> click = TakeClick()) {
+    const QRect area = Area();
+    // The hook reports clicks anywhere; one outside the area must not hold back the next one inside it.
+    std::optional<TClick> click = TakeClick();
+    while (click && !area.contains(click->Position)) click = TakeClick();
+    if (click) {
         const bool isLeft = (click->Button == TPhysicalButton::Left) != FSwapButton;
-        Sample(isLeft ? TCursorState::LeftClick : TCursorState::RightClick, click->Position);
+        Sample(isLeft ? TCursorState::LeftClick : TCursorState::RightClick, click->Position, area);
     } else if (const std::optional<QPoint> position = FProbe->Position()) {
-        Sample(TCursorState::Move, *position);
+        Sample(TCursorState::Move, *position, area);
     }
 }
 
 void TRecCursors::CaptureEnd() {
+    TRecRect::CaptureEnd();
     FProbe.reset();
     const std::scoped_lock lock(FMutex);
     FClicks.clear();
 }
 
-void TRecCursors::Sample(TCursorState state, QPoint position) {
-    const QPoint point = position - Rect.topLeft();
-    if (!Rect.contains(position) || !FCursorsWritter.CanPush(state, point)) return;
+void TRecCursors::Sample(TCursorState state, QPoint position, const QRect& area) {
+    const QPoint point = position - area.topLeft();
+    if (!area.contains(position) || !FCursorsWritter.CanPush(state, point)) return;
     const std::optional<TPointerShape> shape = FProbe->Shape();
     if (!shape) return;
     const auto [image, hotspot] = FitPointerShape(*shape, TCursorsPointer::Width);

@@ -36,7 +36,7 @@ private:
     void Capture() override;
     void CaptureEnd() override;
     std::optional<TClick> TakeClick();
-    void Sample(TCursorState state, QPoint position);
+    void Sample(TCursorState state, QPoint position, const QRect& area);
 
     TCursorsWritter FCursorsWritter;
     std::optional<TPointerProbe> FProbe;

@@ -10,14 +10,25 @@ void TRecDesktop::Initialize() {
 }
 
 void TRecDesktop::CaptureBegin() {
+    TRecRect::CaptureBegin();
     if (!FGrabber) Initialize();
 }
 
 void TRecDesktop::Capture() {
-    if (Drop) Drop->Put({FGrabber->Grab(), Clock()});
+    // A frame that moves during the grab may show in the picture; then it is taken again where the frame went.
+    constexpr int kAttempts = 3;
+    QRect area = Area();
+    QImage picture;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        FGrabber->MoveTo(area.topLeft());
+        picture = FGrabber->Grab();
+        if (const QRect now = Area(); std::exchange(area, now) == now) break;
+    }
+    if (Drop) Drop->Put({std::move(picture), Clock()});
 }
 
 void TRecDesktop::CaptureEnd() {
+    TRecRect::CaptureEnd();
     FGrabber.reset();
 }
 

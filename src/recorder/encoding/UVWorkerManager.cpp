@@ -85,6 +85,7 @@ void TVWorkerManager::PrepareDesktop(TSound* sound) {
     TRecDesktop& desktop = RecDesktop();
     desktop.SetFrameRate(VConfig().RecordDesktopFrameRate);
     desktop.Rect = FRect;
+    desktop.Frame = FFrame;
     desktop.Initialize();
     desktop.Drop = &FDesktopDrop;
     AddSource(desktop);
@@ -98,6 +99,7 @@ void TVWorkerManager::PrepareCursors() {
     TRecCursors& cursors = RecCursors();
     cursors.SetFrameRate(VConfig().RecordDesktopFrameRate);
     cursors.Rect = FRect;
+    cursors.Frame = FFrame;
     cursors.Filename = FSessions.Items().Last()->GetFilename("desktop", "cursors");
     AddSource(cursors);
     FCursorsReserve = std::make_unique<TDiskReserve>(FSessions.Dir(), kCursorsReserveBytes);

@@ -9,6 +9,7 @@
 #include "platform/base/UEvent.h"
 #include "platform/base/UMainThread.h"
 #include "recorder/capture/UDrop.h"
+#include "recorder/capture/URec.h"
 #include "recorder/capture/UStopwatch.h"
 #include "recorder/encoding/UVSession.h"
 
@@ -16,7 +17,6 @@ class TWASAudioRecorder;
 
 namespace recorder {
 
-class TRec;
 class TVWorker;
 
 /// Belongs to the main thread, and throws nothing. A call that gives False leaves no session running and the text to
@@ -35,6 +35,8 @@ public:
     const QRect& Rect() const { return FRect; }
     /// Rounds the size down to even numbers.
     void SetRect(const QRect& value);
+    /// The window around the area, which the area follows when it moves during a session. None by default.
+    void SetFrame(const TAreaFrame& frame) { FFrame = frame; }
 
     TVSessionCollection& Sessions() { return FSessions; }
     bool Running() const { return FRunning; }
@@ -80,6 +82,7 @@ private:
     void PostFailure(const QString& message);
 
     QRect FRect{0, 0, 800, 600};
+    TAreaFrame FFrame;
     TVSessionCollection FSessions;
     TStopwatch FStopwatch;
     bool FRunning = false;

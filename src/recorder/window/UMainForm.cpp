@@ -252,9 +252,11 @@ void TMainForm::ActionStart() {
     repaint();
 
     TVWorkerManager& manager = VWorkerManager();
-    const QRect area = FRegionForm->CaptureDeviceRect();
-    VConfig().PushRecentArea(area);
-    manager.SetRect(area);
+    // Where the X server has the frame now, which the recording follows if the window manager moves it.
+    const TCaptureArea area = FRegionForm->CaptureArea();
+    VConfig().PushRecentArea(area.Rect);
+    manager.SetRect(area.Rect);
+    manager.SetFrame(area.Frame);
     if (!manager.Initialize() || !manager.Start()) {
         const QString error = manager.LastError();
         ActionStop();
@@ -262,7 +264,7 @@ void TMainForm::ActionStart() {
     }
     const TVConfig& config = VConfig();
     if (config.RecordDesktop && config.RecordDesktopCursors) {
-        HookInstall(manager.Rect());
+        HookInstall();
         FHookInstalled = true;
     }
 }

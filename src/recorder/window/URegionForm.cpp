@@ -52,6 +52,13 @@ int RoundUp(int value) {
     return value % kSizeDivFactor == 0 ? value : value + kSizeDivFactor - value % kSizeDivFactor;
 }
 
+// A scale that splits pixels can leave the area one pixel odd; the video takes the even part.
+QRect EvenPart(QRect pixels) {
+    pixels.setSize(
+        {pixels.width() / kSizeDivFactor * kSizeDivFactor, pixels.height() / kSizeDivFactor * kSizeDivFactor});
+    return pixels;
+}
+
 }  // namespace
 
 TRegionForm::TRegionForm() : TControl(nullptr, "RegionForm") {
@@ -124,12 +131,39 @@ QSize TRegionForm::MinimumSize() const {
     return EvenOnScreen(panel.shrunkBy(Border())).grownBy(Border());
 }
 
+const TWindowPlace* TRegionForm::Place() const {
+    // Only an X server places windows, and only those that show.
+    if (!isVisible() || QGuiApplication::platformName() != "xcb") return nullptr;
+    const auto window = static_cast<TWindowId>(winId());
+    if (!FPlace || FPlace->Window() != window) {
+        FPlace.reset();
+        QString error;
+        Attempt(error, [&] { FPlace.emplace(window); });
+    }
+    return FPlace ? &*FPlace : nullptr;
+}
+
+std::pair<QRect, std::optional<QRect>> TRegionForm::PlacedCaptureRect() const {
+    const QRect window = ToDevicePixels(geometry(), *screen());
+    const QRect inside = ToDevicePixels(CaptureRect(), *screen());
+    const TWindowPlace* place = Place();
+    const std::optional<QRect> placed = place ? place->Rect() : std::nullopt;
+    if (!placed) return {EvenPart(inside), std::nullopt};
+    // The border is as wide in the screen's pixels as Qt draws it, wherever the window stands.
+    const QMargins border(inside.left() - window.left(), inside.top() - window.top(), window.right() - inside.right(),
+                          window.bottom() - inside.bottom());
+    return {EvenPart(placed->marginsRemoved(border)), placed};
+}
+
 QRect TRegionForm::CaptureDeviceRect() const {
-    QRect pixels = ToDevicePixels(CaptureRect(), *screen());
-    // A scale that splits pixels can leave the area one pixel odd; the video takes the even part.
-    pixels.setSize(
-        {pixels.width() / kSizeDivFactor * kSizeDivFactor, pixels.height() / kSizeDivFactor * kSizeDivFactor});
-    return pixels;
+    return PlacedCaptureRect().first;
+}
+
+TCaptureArea TRegionForm::CaptureArea() const {
+    const auto [rect, placed] = PlacedCaptureRect();
+    if (!placed) return {rect, {}};
+    // What lies off the screen would only be black.
+    return {EvenPart(rect & Place()->Screen()), {Place()->Window(), placed->topLeft()}};
 }
 
 bool TRegionForm::AdjustSize(int& width, int& height) {
@@ -158,7 +192,10 @@ QRect TRegionForm::SetCaptureBoundsRect(const QRect& rect) {
 
 QRect TRegionForm::SetLogicalBounds(const QRect& rect) {
     const QSize size = EvenOnScreen(rect.size().expandedTo(minimumSize().shrunkBy(Border())));
-    setGeometry(QRect(rect.topLeft(), size).marginsAdded(Border()));
+    const QRect bounds = QRect(rect.topLeft(), size).marginsAdded(Border());
+    setGeometry(bounds);
+    // The area is where the window manager puts the window, which may not be where it was asked to.
+    if (const TWindowPlace* place = Place()) place->Settle(ToDevicePixels(bounds, *screen()));
     UpdateRegion();
     UpdateSizeCaption();
     return CaptureRect();
@@ -168,6 +205,8 @@ void TRegionForm::SetRecording(bool recording) {
     FRecording = recording;
     Panel->setVisible(!recording);
     UpdateRegion();
+    // The first picture is taken at once, and must not show the panel or the grips.
+    if (isVisible()) SyncWindowRequests();
 }
 
 void TRegionForm::SetLocked(bool locked) {
@@ -187,7 +226,8 @@ void TRegionForm::FullScreen() {
     }
     // The work area as this window can cover it, so that the second press is known as one.
     QRect target = monitor->availableGeometry();
-    if (CaptureRect() == QRect(target.topLeft(), EvenOnScreen(target.size()))) target = monitor->geometry();
+    const QRect covered = ToDevicePixels(QRect(target.topLeft(), EvenOnScreen(target.size())), *monitor);
+    if (CaptureDeviceRect() == EvenPart(covered)) target = monitor->geometry();
     SetLogicalBounds(target);
 }
 

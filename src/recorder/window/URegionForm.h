@@ -2,15 +2,24 @@
 #pragma once
 
 #include <QRect>
+#include <optional>
 
 #include "controls/base/UControl.h"
 #include "platform/desktop/UDesktopWindows.h"
+#include "platform/desktop/UWindowPlace.h"
+#include "recorder/capture/URec.h"
 
 class TVButton;
 class TVFormButton;
 class TVLabel;
 
 namespace recorder {
+
+/// What a recording takes, in the screen's own pixels.
+struct TCaptureArea {
+    QRect Rect;
+    TAreaFrame Frame;
+};
 
 /// A red border three pixels wide around the capture rectangle, with a tool panel at its top-left corner and grips at
 /// three corners. Everything else lets the desktop show through and the pointer pass. While recording only the border
@@ -26,8 +35,11 @@ public:
 
     /// Inside the border, in Qt's coordinates.
     QRect CaptureRect() const { return geometry().marginsRemoved(Border()); }
-    /// The same in the screen's own pixels, as the recording takes it.
+    /// Inside the border where the X server has the window, in the screen's own pixels. Qt's idea of the place can
+    /// be stale or wrong, and the window manager may have put the window elsewhere than asked.
     QRect CaptureDeviceRect() const;
+    /// `CaptureDeviceRect` as far as it lies on the screen, and the window that it follows while recording.
+    TCaptureArea CaptureArea() const;
 
     // What the user sees and chooses is counted in the screen's own pixels, as the recording takes them, so that a
     // preset of 1280 x 720 gives a video of that size at any scale.
@@ -38,7 +50,7 @@ public:
     QRect SetCaptureBoundsRect(const QRect& rect);
 
     bool Recording() const { return FRecording; }
-    /// Hides the panel and the grips while recording.
+    /// Hides the panel and the grips while recording; they are off the screen when it returns.
     void SetRecording(bool recording);
 
     bool Locked() const { return FLocked; }
@@ -69,6 +81,10 @@ public:
 
 private:
     static QMargins Border() { return {kBorder, kBorder, kBorder, kBorder}; }
+    /// Null while the window is not on an X display.
+    const TWindowPlace* Place() const;
+    /// `CaptureDeviceRect` with the window's place as the X server has it, if it has one.
+    std::pair<QRect, std::optional<QRect>> PlacedCaptureRect() const;
     QSize MinimumSize() const;
     /// `SetCaptureBoundsRect` in Qt's coordinates.
     QRect SetLogicalBounds(const QRect& rect);
@@ -82,6 +98,7 @@ private:
     void MouseDown(const QMouseEvent& event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    mutable std::optional<TWindowPlace> FPlace;
     bool FRecording = false;
     bool FLocked = false;
     TControl* Panel = nullptr;
