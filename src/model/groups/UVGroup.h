@@ -65,6 +65,9 @@ public:
     void CloneAll();
     void RestoreCloneAll();
 
+    /// Whether `Paste` would bring anything: a cut group around this one cannot come into it.
+    bool CanPaste() const;
+
     // These three leave rows for the caller's `Arrange`.
 
     /// Brings the clipboard's items to the playhead and selects them. A cut group around this one stays where it is.

@@ -38,14 +38,25 @@ void Retime(TVMedia& item, float from, float to) {
     item.SetSpan(item.A() - from + to, item.B() - from + to);
 }
 
+/// The clipboard's items that a paste into `group` brings, in the order of their starts.
+std::vector<TVMedia*> PasteSources(const TVGroup& group) {
+    TVClipboard& clipboard = VClipboard();
+    clipboard.Sort();
+    std::vector<TVMedia*> sources = clipboard.Items();
+    if (clipboard.Cut()) std::erase_if(sources, [&group](const TVMedia* source) { return group.IsWithin(*source); });
+    return sources;
+}
+
 }  // namespace
+
+bool TVGroup::CanPaste() const {
+    return !PasteSources(*this).empty();
+}
 
 void TVGroup::Paste() {
     TVClipboard& clipboard = VClipboard();
-    clipboard.Sort();
     const bool isCut = clipboard.Cut();
-    std::vector<TVMedia*> sources = clipboard.Items();
-    if (isCut) std::erase_if(sources, [this](const TVMedia* source) { return IsWithin(*source); });
+    std::vector<TVMedia*> sources = PasteSources(*this);
     if (sources.empty()) return;
 
     UnselectAll();

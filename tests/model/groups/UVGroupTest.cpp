@@ -210,11 +210,16 @@ TEST_F(Group, ACutGroupIsNeverPastedIntoItself) {
     TTestBox& box = AddBox(Root, 2000, 3000);
 
     VClipboard().Add(outer, true);
+    EXPECT_FALSE(outer.CanPaste());
+    EXPECT_FALSE(inner.CanPaste());
+    EXPECT_TRUE(Root.CanPaste());
     outer.Paste();
     EXPECT_FALSE(VClipboard().Empty()) << "it can still be pasted elsewhere";
 
     VClipboard().AddRange({&outer, &box}, true);
+    EXPECT_TRUE(inner.CanPaste());
     inner.Paste();
+    EXPECT_FALSE(Root.CanPaste()) << "a cut is pasted once";
     EXPECT_THAT(Root.Children().ToVector(), ElementsAre(&outer));
     EXPECT_THAT(inner.Children().ToVector(), ElementsAre(&box));
     EXPECT_EQ(box.A(), 0);

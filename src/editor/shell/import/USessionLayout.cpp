@@ -34,8 +34,11 @@ void MakeInset(TVResourceContent& webcam, TSizeF desktop) {
 
 }  // namespace
 
-TSessionLayout::TSessionLayout(TVGroup& group, bool fitToMovie)
-    : FGroup(group), FFitToMovie(fitToMovie), FStart(group.ChildrenDuration()) {}
+TSessionLayout::TSessionLayout(TVGroup& group, bool fitToMovie, std::function<void()> beforeFirstClip)
+    : FGroup(group),
+      FFitToMovie(fitToMovie),
+      FStart(group.ChildrenDuration()),
+      FBeforeFirstClip(std::move(beforeFirstClip)) {}
 
 void TSessionLayout::Append(const TRecordedSession& session) {
     FDesktop.reset();
@@ -51,9 +54,12 @@ void TSessionLayout::Append(const TRecordedSession& session) {
 }
 
 TVMedia* TSessionLayout::AddClip(const QString& fileName) {
-    if (HasCursorsFile(fileName)) return Frame(TVImporter::NewScreen(FGroup, FStart, fileName), true);
-    if (IsVideoFile(fileName)) return Frame(TVImporter::NewVideo(FGroup, FStart, fileName), false);
-    return IsAudioFile(fileName) ? TVImporter::NewAudio(FGroup, FStart, fileName) : nullptr;
+    const auto beforeJoining = [this] {
+        if (FBeforeFirstClip) std::exchange(FBeforeFirstClip, nullptr)();
+    };
+    if (HasCursorsFile(fileName)) return Frame(TVImporter::NewScreen(FGroup, FStart, fileName, beforeJoining), true);
+    if (IsVideoFile(fileName)) return Frame(TVImporter::NewVideo(FGroup, FStart, fileName, beforeJoining), false);
+    return IsAudioFile(fileName) ? TVImporter::NewAudio(FGroup, FStart, fileName, beforeJoining) : nullptr;
 }
 
 TVMedia* TSessionLayout::Frame(TVResourceContent* clip, bool isScreen) {

@@ -1,6 +1,7 @@
 // Laying the sessions of a recording end to end, with the webcam as an inset of the desktop.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "media/recording/URecordInfo.h"
@@ -13,7 +14,8 @@ class TVResourceContent;
 class TSessionLayout {
 public:
     /// The first session starts where the content of `group` ends. With `fitToMovie`, large clips are scaled down.
-    TSessionLayout(TVGroup& group, bool fitToMovie);
+    /// `beforeFirstClip` is called once, before the first clip joins the group.
+    TSessionLayout(TVGroup& group, bool fitToMovie, std::function<void()> beforeFirstClip = {});
 
     /// Files that cannot be loaded are passed over.
     void Append(const TRecordedSession& session);
@@ -29,4 +31,5 @@ private:
     /// Of this session's desktop clip, as it shows on the canvas.
     std::optional<TSizeF> FDesktop;
     bool FHasClips = false;
+    std::function<void()> FBeforeFirstClip;
 };

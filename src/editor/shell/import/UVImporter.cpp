@@ -51,25 +51,32 @@ void MoveTo(TVActionContent& item, TPointF point) {
 }
 
 template <class TClip>
-TClip* NewClip(TVGroup& group, float start, const QString& fileName) {
-    TClip& clip = group.Add<TClip>();
+TClip* NewClip(TVGroup& group, float start, const QString& fileName, const std::function<void()>& beforeJoining) {
+    // The file is loaded apart from the group, which a file that cannot be loaded then never touches.
+    TVGroup apart;
+    TClip& clip = apart.Add<TClip>();
     clip.SetTitle(TitleOf(fileName));
     clip.SetY(kUnplacedBelow);
     TakeDefaultTiming(clip, start);
-    if (clip.Load(QFileInfo(fileName).absoluteFilePath())) return &clip;
-    group.Delete(clip);
-    return nullptr;
+    if (!clip.Load(QFileInfo(fileName).absoluteFilePath())) return nullptr;
+    if (beforeJoining) beforeJoining();
+    clip.SetGroup(group);
+    return &clip;
 }
 
-/// Ends whatever else is going on, pushes the undo step, and gives the edited group with nothing selected.
+/// Ends whatever else is going on, and gives the edited group.
 TVGroup& BeginImport() {
     VTimeline().Stop();
     VTextEditor().Close();
     Broadcast(messageEndSketching);
+    return *VSurface().Group();
+}
+
+/// The undo step, once the import is known to add something and before it does, which leaves nothing selected. An
+/// import that adds nothing leaves the history and the movie's mark as they were.
+void BeforeChange(TVGroup& group) {
     VHistory().Push();
-    TVGroup& group = *VSurface().Group();
     group.UnselectAll();
-    return group;
 }
 
 void Place(TVMedia& item) {
@@ -87,7 +94,7 @@ void EndImport(TVGroup& group, TVMedia* added = nullptr, bool animate = true) {
 template <class TClip>
 bool InsertClip(const QString& fileName, const std::function<void(TClip&)>& finish) {
     TVGroup& group = BeginImport();
-    TClip* clip = NewClip<TClip>(group, group.Playhead, fileName);
+    TClip* clip = NewClip<TClip>(group, group.Playhead, fileName, [&group] { BeforeChange(group); });
     if (!clip) return false;
     finish(*clip);
     Place(*clip);
@@ -155,7 +162,9 @@ bool TVImporter::ImportAudio(const QString& fileName, const QString& text) {
 
 bool TVImporter::ImportImageSequence(const QStringList& fileNames) {
     TVGroup& group = BeginImport();
-    TVGroup& sequence = NewGroup(group, group.Playhead, "Image Sequence");
+    // The sequence is made apart from the movie, which pictures that cannot be loaded then never touch.
+    TVGroup apart;
+    TVGroup& sequence = NewGroup(apart, group.Playhead, "Image Sequence");
     float length = 0;
     for (const QString& fileName : fileNames) {
         TVImage* image = NewImage(sequence, length, fileName);
@@ -164,10 +173,10 @@ bool TVImporter::ImportImageSequence(const QStringList& fileNames) {
         image->TryPlaceOnMedian();
         length = image->B();
     }
-    if (sequence.Children().IsEmpty()) {
-        group.Delete(sequence);
-        return false;
-    }
+    if (sequence.Children().IsEmpty()) return false;
+
+    BeforeChange(group);
+    sequence.SetGroup(group);
     sequence.SetB(sequence.A() + length);
     sequence.TryPlaceOnMedian();
     sequence.Arrange(false);
@@ -186,6 +195,7 @@ bool TVImporter::ImportLibrary(const QString& fileName, TPointF point) {
     if (!ReadOrReport(fileName, read) || items.Children().IsEmpty()) return false;
 
     TVGroup& group = BeginImport();
+    BeforeChange(group);
     items.SetGroup(group);
     items.SetSpan(group.Playhead, group.Playhead + items.ChildrenDuration());
     MoveTo(items, point);
@@ -201,7 +211,7 @@ bool TVImporter::ImportSessions(const QString& fileName) {
 
     TVGroup& group = BeginImport();
     const bool wasEmpty = group.Children().IsEmpty();
-    TSessionLayout layout(group, !wasEmpty);
+    TSessionLayout layout(group, !wasEmpty, [&group] { BeforeChange(group); });
     for (const TRecordedSession& session : sessions) layout.Append(session);
     if (!layout.HasClips()) return false;
 
@@ -236,18 +246,22 @@ TVGroup& TVImporter::NewGroup(TVGroup& group, float start, const QString& title)
     return child;
 }
 
-TVScreen* TVImporter::NewScreen(TVGroup& group, float start, const QString& fileName) {
-    return NewClip<TVScreen>(group, start, fileName);
+TVScreen* TVImporter::NewScreen(TVGroup& group, float start, const QString& fileName,
+                                const std::function<void()>& beforeJoining) {
+    return NewClip<TVScreen>(group, start, fileName, beforeJoining);
 }
 
-TVVideo* TVImporter::NewVideo(TVGroup& group, float start, const QString& fileName) {
-    return NewClip<TVVideo>(group, start, fileName);
+TVVideo* TVImporter::NewVideo(TVGroup& group, float start, const QString& fileName,
+                              const std::function<void()>& beforeJoining) {
+    return NewClip<TVVideo>(group, start, fileName, beforeJoining);
 }
 
-TVImage* TVImporter::NewImage(TVGroup& group, float start, const QString& fileName) {
-    return NewClip<TVImage>(group, start, fileName);
+TVImage* TVImporter::NewImage(TVGroup& group, float start, const QString& fileName,
+                              const std::function<void()>& beforeJoining) {
+    return NewClip<TVImage>(group, start, fileName, beforeJoining);
 }
 
-TVAudio* TVImporter::NewAudio(TVGroup& group, float start, const QString& fileName) {
-    return NewClip<TVAudio>(group, start, fileName);
+TVAudio* TVImporter::NewAudio(TVGroup& group, float start, const QString& fileName,
+                              const std::function<void()>& beforeJoining) {
+    return NewClip<TVAudio>(group, start, fileName, beforeJoining);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
 #include "editor/views/UVShellServices.h"
 
@@ -11,7 +12,8 @@ class TVImage;
 class TVScreen;
 class TVVideo;
 
-/// Items go to the playhead, and `point` is in the group's coordinates. The result says whether any item was added.
+/// Items go to the playhead, and `point` is in the group's coordinates. The result says whether any item was added;
+/// an import that adds none leaves the undo history and the movie's modified mark as they were.
 /// A malformed library item or recording is reported in a message box and leaves the movie as it was; a media file
 /// that cannot be loaded joins the resource collection's errors.
 class TVImporter {
@@ -35,10 +37,15 @@ public:
     static bool InsertVideo(const QString& fileName, const TVCropAndFlip& crop, TPointF point);
     static bool InsertScreen(const QString& fileName, const TVCropAndFlip& crop, TPointF point);
 
-    // A new child without a row, titled after its file. Null when the file cannot be loaded.
+    // A new child without a row, titled after its file. Null when the file cannot be loaded, and then the group is
+    // left as it was. Once the file is loaded, and before the clip joins the group, they call `beforeJoining`.
     static TVGroup& NewGroup(TVGroup& group, float start, const QString& title);
-    static TVScreen* NewScreen(TVGroup& group, float start, const QString& fileName);
-    static TVVideo* NewVideo(TVGroup& group, float start, const QString& fileName);
-    static TVImage* NewImage(TVGroup& group, float start, const QString& fileName);
-    static TVAudio* NewAudio(TVGroup& group, float start, const QString& fileName);
+    static TVScreen* NewScreen(TVGroup& group, float start, const QString& fileName,
+                               const std::function<void()>& beforeJoining = {});
+    static TVVideo* NewVideo(TVGroup& group, float start, const QString& fileName,
+                             const std::function<void()>& beforeJoining = {});
+    static TVImage* NewImage(TVGroup& group, float start, const QString& fileName,
+                             const std::function<void()>& beforeJoining = {});
+    static TVAudio* NewAudio(TVGroup& group, float start, const QString& fileName,
+                             const std::function<void()>& beforeJoining = {});
 };

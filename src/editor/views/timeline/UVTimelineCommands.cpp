@@ -87,7 +87,8 @@ void TVTimelineCommands::SelectAll() {
 
 void TVTimelineCommands::Paste() {
     TVGroup* group = SettledGroup();
-    if (!group || VClipboard().Empty()) return;
+    // A cut group cannot come into itself, and a paste that brings nothing takes no undo step either.
+    if (!group || !group->CanPaste()) return;
     VHistory().Push();
     group->Paste();
     Rearrange(false, group->Selection().Medias());

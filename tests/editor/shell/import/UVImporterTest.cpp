@@ -6,6 +6,7 @@
 #include "contents/clips/UVVideo.h"
 #include "editor/shell/import/UShellServices.h"
 #include "editor/views/surface/UVSurface.h"
+#include "foundation/bus/UUtilsBroadcast.h"
 #include "media/recording/URecordInfo.h"
 #include "media/resources/UVResourceCollection.h"
 #include "model/effects/UFxBorder.h"
@@ -15,6 +16,7 @@
 #include "model/history/UVHistory.h"
 #include "model/movie/UVMovie.h"
 #include "platform/base/UFiles.h"
+#include "support/UTestClip.h"
 #include "support/UTestMedia.h"
 #include "support/UTestRecording.h"
 #include "support/UTestSupport.h"
@@ -166,6 +168,43 @@ TEST_F(Importer, ImportsThatLoadNothingAddNothingAndListTheMissingFiles) {
     EXPECT_FALSE(TVImporter::ImportFile(ScratchPath("gone/video.mp4"), false));
     EXPECT_FALSE(TVImporter::ImportFile(ScratchPath("notes.txt"), false));
     EXPECT_TRUE(Root().Children().IsEmpty());
+}
+
+TEST_F(Importer, AnImportTakesItsOneStepBeforeItsFirstChangeAndNoneWhenItAddsNothing) {
+    const QString picture = MakePicture("Picture.png");
+    const QString gonePicture = ScratchPath("gone/picture.png");
+    const QStringList halfSequence{gonePicture, picture};
+    const QStringList goneSequence{gonePicture, ScratchPath("gone/other.png")};
+    const QString goneVideo = ScratchPath("gone/desktop.mp4");
+    const QString halfRecording = RecordInfo({{500, {goneVideo, MakeSound("Sound.wav", {.Seconds = 1})}}}, "half.info");
+    const QString goneRecording = RecordInfo({{500, {goneVideo, gonePicture}}}, "gone.info");
+    const struct {
+        const char* name;
+        std::function<bool()> import;
+        bool adds;
+    } cases[] = {
+        {"a picture", [&] { return TVImporter::ImportFile(picture, false); }, true},
+        {"a sound that is gone", [&] { return TVImporter::ImportAudio(ScratchPath("gone/sound.wav")); }, false},
+        {"a sequence, half gone", [&] { return TVImporter::ImportImageSequence(halfSequence); }, true},
+        {"a sequence, all gone", [&] { return TVImporter::ImportImageSequence(goneSequence); }, false},
+        {"a recording, half gone", [&] { return TVImporter::ImportSessions(halfRecording); }, true},
+        {"a recording, all gone", [&] { return TVImporter::ImportSessions(goneRecording); }, false},
+    };
+    for (const auto& [name, import, adds] : cases) {
+        SCOPED_TRACE(name);
+        // From an empty history every push stores the display, and says so.
+        VHistory().Clear();
+        VMovie().SetModified(false);
+        const TDocument before = Root().Save();
+        std::vector<TDocument> pushedOver;
+        const TVSubscription listener([&](const TVSender&, TVMessage message) {
+            if (message == messageHistoryPush) pushedOver.push_back(Root().Save());
+        });
+        EXPECT_EQ(import(), adds);
+        EXPECT_EQ(pushedOver, adds ? std::vector<TDocument>{before} : std::vector<TDocument>{});
+        EXPECT_EQ(VMovie().Modified(), adds);
+        EXPECT_EQ(Root().Save() == before, !adds);
+    }
 }
 
 TEST_F(Importer, FilesDroppedOnTheCanvasThatCannotBeLoadedAreListedInOneMessage) {

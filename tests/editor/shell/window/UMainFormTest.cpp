@@ -1,7 +1,10 @@
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 
 #include "contents/UContents.h"
 #include "contents/annotations/shapes/UVFocus.h"
@@ -18,6 +21,7 @@
 #include "controls/transport/UVButtonRec.h"
 #include "controls/values/UVLabel.h"
 #include "controls/values/UVTrackBar.h"
+#include "editor/shell/dialogs/media/UViewImage.h"
 #include "editor/shell/export/UExportOptionsForm.h"
 #include "editor/shell/export/UVExporterSummaryForm.h"
 #include "editor/shell/import/UVImporter.h"
@@ -258,6 +262,162 @@ TEST_F(MainWindowOnDisplay, AStillThatCannotBeSavedLeavesTheHistoryAndTheMarkAsT
         EXPECT_EQ(VHistory().ItemIndex(), index);
         EXPECT_TRUE(VHistory().CanRedo());
         QFile::remove(QDir::cleanPath(folder));
+    }
+}
+
+TEST_F(MainWindowOnDisplay, AnAttemptThatAddsNothingLeavesTheHistoryAndTheMarkAsTheyWere) {
+    // A picture on the left, and a group with the same picture on the right.
+    TVMovie movie;
+    QImage blue(200, 100, QImage::Format_ARGB32_Premultiplied);
+    blue.fill(Qt::blue);
+    const QString pictureFile = ScratchPath("Picture.png");
+    ASSERT_TRUE(blue.save(pictureFile));
+    TVImage& picture = movie.Root().Add<TVImage>();
+    ASSERT_TRUE(picture.Load(pictureFile));
+    picture.SetSpan(0, 1000);
+    picture.Basic().TranslateX = -300;
+    TVGroup& group = movie.Root().Add<TVGroup>();
+    group.SetSpan(0, 1000);
+    group.SetY(-TVMedia::MedianTall());
+    TVImage& inner = group.Add<TVImage>();
+    ASSERT_TRUE(inner.Load(pictureFile));
+    inner.SetSpan(0, 1000);
+    inner.Basic().TranslateX = 300;
+    const QString demo = VApp().DirMyMovies() + "Demo.qpx";
+    ASSERT_TRUE(movie.SaveAs(demo)) << movie.LastError();
+
+    const QString sound = MakeSound("Sound.wav", {.Seconds = 1});
+    const QString noVideo = ScratchPath("No video.mp4");
+    const QString noPicture = ScratchPath("No picture.png");
+    const QString noOtherPicture = ScratchPath("No other picture.png");
+    const QString noSound = ScratchPath("No sound.wav");
+    for (const QString& fileName : {noVideo, noPicture, noOtherPicture, noSound}) ReplaceFile(fileName, "not media");
+    const QString goneRecording = ScratchPath("Gone/" + QString(kRecordInfoFileName));
+    SaveRecordInfo(goneRecording, {{1000, {ScratchPath("Gone/desktop.mp4"), ScratchPath("Gone/microphone.wav")}}});
+    const QString halfRecording = ScratchPath("Half/" + QString(kRecordInfoFileName));
+    SaveRecordInfo(halfRecording, {{1000, {ScratchPath("Half/desktop.mp4"), sound}}});
+
+    const auto at = [](TPointF point) { return VSurface().SurfaceMatrix().Map(point).ToQt().toPoint(); };
+    const auto chooseToImport = [this](const QStringList& fileNames) {
+        QStringList quoted;
+        for (const QString& fileName : fileNames) quoted << '"' + QFileInfo(fileName).fileName() + '"';
+        const auto dialog = WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.setDirectory(QFileInfo(fileNames.front()).path());
+            Find<QLineEdit>(dialog, "fileNameEdit").setText(quoted.join(' '));
+            static_cast<QDialog&>(dialog).accept();
+        });
+        PressKey(*window, Qt::Key_I, Qt::ControlModifier);
+    };
+    const auto drop = [&](const QStringList& fileNames) {
+        QMimeData files;
+        QList<QUrl> urls;
+        for (const QString& fileName : fileNames) urls << QUrl::fromLocalFile(fileName);
+        files.setUrls(urls);
+        // A drop goes where the drag entered.
+        QDragEnterEvent enter(at({}), Qt::CopyAction, &files, Qt::LeftButton, {});
+        QApplication::sendEvent(&VSurface(), &enter);
+        QDropEvent event(at({}), Qt::CopyAction, &files, Qt::LeftButton, {});
+        QApplication::sendEvent(&VSurface(), &event);
+    };
+    const auto handOver = [this](const QString& recording) {
+        std::optional<bool> answer;
+        SendHandOff(QCoreApplication::applicationPid(), recording, *window, [&](bool imported) { answer = imported; });
+        ASSERT_TRUE(WaitUntil([&] { return answer.has_value(); }));
+    };
+    // A right click selects the item alone and takes no step.
+    const auto popupOn = [&](TPointF point) -> TVForm& {
+        Click(VSurface(), at(point), Qt::RightButton);
+        TVForm* popup = nullptr;
+        EXPECT_TRUE(WaitUntil([&] { return (popup = FindWindow<TVForm>()) && FindWidget(*popup, "btLock"); }));
+        if (!popup) throw EError("No pop-up");
+        return *popup;
+    };
+    const auto pasteIntoTheGroup = [&](TPointF item) {
+        auto& menu = Find<TVListBox>(popupOn(item), "lsbMenu");
+        Click(menu, menu.ItemRect(menu.Items().indexOf("Cut")).center());
+        // Into the group as a double click enters it, but without its press, which would drop what there is to redo.
+        auto* target = dynamic_cast<TVGroup*>(VMovie().Root().Children()[1]);
+        ASSERT_TRUE(target);
+        Broadcast(target, messageGroupChanged);
+        ASSERT_EQ(VSurface().Group(), target);
+        PressKey(*window, Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto crop = [&](bool isFlipped) {
+        const auto dialog = WhenShown<TViewImage>([isFlipped](TViewImage& form) {
+            if (isFlipped) Click(Find(form, "btnFlipH"));
+            Click(Find(form, isFlipped ? "btnDone" : "btnCancel"));
+        });
+        Click(Find(popupOn({-300, 0}), "btCrop"));
+    };
+
+    const struct {
+        const char* name;
+        std::function<void()> attempt;
+        bool isChange;
+    } cases[] = {
+        {"a video that is none, imported", [&] { chooseToImport({noVideo}); }, false},
+        {"pictures that are none, imported as a sequence",
+         [&] {
+             chooseToImport({noPicture, noOtherPicture});
+         },
+         false},
+        {"a sound that is none, dropped", [&] { drop({noSound}); }, false},
+        {"a recording whose files are gone, handed over", [&] { handOver(goneRecording); }, false},
+        {"the group, cut and pasted into itself",
+         [&] {
+             pasteIntoTheGroup({300, 0});
+         },
+         false},
+        {"a crop, cancelled", [&] { crop(false); }, false},
+        // Where anything changes, the one step comes before it.
+        {"a sound dropped with one that is none",
+         [&] {
+             drop({noSound, sound});
+         },
+         true},
+        {"a sequence of which one picture is none",
+         [&] {
+             chooseToImport({noPicture, pictureFile});
+         },
+         true},
+        {"a recording of which a file is gone", [&] { handOver(halfRecording); }, true},
+        {"the picture, cut and pasted into the group",
+         [&] {
+             pasteIntoTheGroup({-300, 0});
+         },
+         true},
+        {"a crop, flipped", [&] { crop(true); }, true},
+    };
+    for (const auto& [name, attempt, isChange] : cases) {
+        SCOPED_TRACE(name);
+        Start({demo});
+        // An edit undone leaves something to redo, which a new step would drop.
+        PressKey(*window, Qt::Key_A, Qt::ControlModifier);
+        PressKey(*window, Qt::Key_Delete);
+        PressKey(*window, Qt::Key_Z, Qt::ControlModifier);
+        PressKey(*window, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(VMovie().Root().Children().Count(), 2);
+        ASSERT_TRUE(VHistory().CanRedo());
+        ASSERT_FALSE(VMovie().Modified());
+        const TDocument before = VMovie().Root().Save();
+        const int count = VHistory().Count();
+        const int index = VHistory().ItemIndex();
+
+        TMessageAnswerer user;
+        attempt();
+        EXPECT_EQ(VMovie().Root().Save() == before, !isChange);
+        EXPECT_EQ(VMovie().Modified(), isChange);
+        EXPECT_EQ(Find(*window, "btSave").isEnabled(), isChange);
+        EXPECT_EQ(VHistory().CanRedo(), !isChange);
+        if (!isChange) {
+            EXPECT_EQ(VHistory().Count(), count);
+            EXPECT_EQ(VHistory().ItemIndex(), index);
+        } else {
+            // One step back is the movie as it was. The shortcut waits for the window that a message box had.
+            ASSERT_TRUE(WaitUntil([this] { return window->isActiveWindow(); }));
+            PressKey(*window, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(VMovie().Root().Save(), before);
+        }
     }
 }
 

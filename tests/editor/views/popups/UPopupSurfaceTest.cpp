@@ -141,11 +141,11 @@ TEST_F(PopupSurfaceOnDisplay, CropOpensOnTheFrameUnderThePlayheadWithinTheFile) 
         root.UnselectAll();
         clip.SetSelected(true);
         root.Playhead = playhead;
-        // A step that stores nothing new is not kept.
+        // An edit since the last step, which any push would store.
         clip.SetTitle(QString("Cropped at %1").arg(playhead));
         const int steps = VHistory().Count();
         Click(Find<TVButton>(Open<TPopupSurfaceMedia>("btCrop"), "btCrop"));
-        EXPECT_EQ(VHistory().Count(), steps + 1) << "a cancelled crop keeps its undo step";
+        EXPECT_EQ(VHistory().Count(), steps) << "a cancelled crop takes no undo step";
         return shell.Crops.back();
     };
     using TCrop = std::pair<QString, float>;

@@ -8,7 +8,6 @@
 #include "editor/views/surface/UVSurfaceItems.h"
 #include "model/groups/UVGroup.h"
 #include "model/history/UVHistory.h"
-#include "model/movie/UVMovie.h"
 #include "model/selection/UVSelection.h"
 
 namespace {
@@ -23,16 +22,15 @@ bool AskCrop(TVShellServices& shell, const TVResourceContent& clip, TVCropAndFli
                                              : shell.CropVideo(fileName, position, crop);
 }
 
-// The clip may be destroyed while the dialog is open.
+// The clip may be destroyed while the dialog is open. A dialog that is cancelled changes nothing, so it takes no undo
+// step either.
 void CropAndFlip(TVShellServices& shell, const TObserver<TVResourceContent>& clip) {
-    VHistory().Push();
     TVCropAndFlip crop{clip->CropRect(), clip->FlipH, clip->FlipV};
     if (AskCrop(shell, *clip, crop) && clip) {
+        VHistory().Push();
         clip->FlipH = crop.FlipH;
         clip->FlipV = crop.FlipV;
         if (!crop.CropRect.IsEmpty()) clip->SetCropRect(crop.CropRect);
-        // An auto-save may have come between the undo step and now.
-        VMovie().SetModified();
     }
     Broadcast(messageUpdateTimelineAndSurface);
 }
