@@ -97,9 +97,12 @@ void TVTimelineCommands::Delete() {
     const TVGroup* group = SettledGroup();
     if (!group || (group->Selection().Medias().empty() && group->Selection().Actions().empty())) return;
     VHistory().Push();
+    // Without their actions the items that stay may have another pose at the playhead.
+    const TVPoseChanges changes(group->Selection());
     group->Selection().DeleteActions();
     group->Selection().DeleteMedias();
     Rearrange(false);
+    changes.Announce();
 }
 
 void TVTimelineCommands::Duplicate() {
@@ -185,11 +188,11 @@ void TVTimelineCommands::Rearrange(bool animate, const std::vector<TVMedia*>& ad
 
 void TVTimelineCommands::DeleteActionsOf(TVActionContent* item, const std::function<void()>& remove) {
     VHistory().Push();
-    const std::optional<TVPoseChange> change = item ? std::optional<TVPoseChange>(*item) : std::nullopt;
+    // Without their actions the items may have another pose at the playhead.
+    const TVPoseChanges changes(FView.Group()->Selection());
     remove();
     if (item) item->SetSelected(true);
     FView.update();
     Broadcast(&FView, messageActionContentActionDeleted);
-    // Without its actions the item may have another pose at the playhead.
-    if (change) change->Announce();
+    changes.Announce();
 }
