@@ -45,7 +45,7 @@ void TSessionLayout::Append(const TRecordedSession& session) {
         if (!clip) continue;
         clip->TryPlaceOnMedian();
         end = std::max(end, clip->B());
-        FHasClips = true;
+        FClips.push_back(clip);
     }
     FStart = end;
 }

@@ -123,7 +123,7 @@ void TVTimelineCommands::GroupSelection() {
     TVGroup* group = SettledGroup();
     if (!group || group->Selection().Medias().size() < 2) return;
     VHistory().Push();
-    if (group->GroupSelection()) Rearrange(false);
+    if (TVGroup* made = group->GroupSelection()) Rearrange(false, {made});
 }
 
 void TVTimelineCommands::Ungroup() {
@@ -131,7 +131,8 @@ void TVTimelineCommands::Ungroup() {
     if (!group) return;
     VHistory().Push();
     group->Ungroup();
-    Rearrange(false);
+    // Its items are selected in its place.
+    Rearrange(false, FView.Group()->Selection().Medias());
 }
 
 void TVTimelineCommands::DeleteActions() {

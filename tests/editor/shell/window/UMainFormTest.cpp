@@ -299,39 +299,76 @@ TEST_F(MainWindowOnDisplay, AnItemAddedOnARowOutOfSightBringsThatRowIntoSight) {
     // Every one starts at the playhead, so each takes a row of its own: imports below the middle, copies above it.
     for (int i = 0; i < 8; ++i) ASSERT_TRUE(TVImporter::ImportFile(picture, false));
     for (int i = 0; i < 8; ++i) PressKey(*window, Qt::Key_D, Qt::ControlModifier);
-    const auto inSight = [&](const TVMedia& item) {
-        const TRectF block = item.TimelineRect(timeline.Matrix());
+    // Its clips start where the others end, on the middle row and the one below it.
+    const QString recording = ScratchPath("Recording/" + QString(kRecordInfoFileName));
+    SaveRecordInfo(
+        recording,
+        {{1000,
+          {MakeSound("Recording/microphone.wav", {.Seconds = 1}), MakeSound("Recording/system.wav", {.Seconds = 1})}}});
+    const auto inSight = [&](const std::vector<const TVMedia*>& items) {
         const TRectF area = timeline.WorkingArea();
-        return item.TimelineTitleRect(block, timeline.D2DCanvas()).Top >= area.Top && block.Bottom <= area.Bottom;
+        return std::ranges::all_of(items, [&](const TVMedia* item) {
+            const TRectF block = item->TimelineRect(timeline.Matrix());
+            return item->TimelineTitleRect(block, timeline.D2DCanvas()).Top >= area.Top && block.Bottom <= area.Bottom;
+        });
     };
-    const auto scrollToTheMiddle = [&] {
-        root.TimelineViewport().VOffset = 0;
+    const auto scrollTo = [&](float offset) {
+        root.TimelineViewport().VOffset = offset;
         timeline.repaint();
     };
+    const auto selectLowest = [&](int count) {
+        std::vector<TVMedia*> children = root.Children().ToVector();
+        std::ranges::sort(children, std::ranges::greater(), &TVMedia::Y);
+        root.UnselectAll();
+        for (int i = 0; i < count; ++i) children[i]->SetSelected(true);
+    };
+    constexpr float kMiddle = 0;
+    // Far above the middle row, which then lies below the rows in sight.
+    constexpr float kTop = -2000;
 
     const struct {
         const char* name;
+        float away;
         std::function<void()> add;
     } ways[] = {
-        {"import", [&] { ASSERT_TRUE(TVImporter::ImportFile(picture, false)); }},
-        {"duplicate", [&] { PressKey(*window, Qt::Key_D, Qt::ControlModifier); }},
-        {"paste",
+        {"import", kMiddle, [&] { ASSERT_TRUE(TVImporter::ImportFile(picture, false)); }},
+        {"duplicate", kMiddle, [&] { PressKey(*window, Qt::Key_D, Qt::ControlModifier); }},
+        {"paste", kMiddle,
          [&] {
              PressKey(*window, Qt::Key_C, Qt::ControlModifier);
              PressKey(*window, Qt::Key_V, Qt::ControlModifier);
          }},
+        {"image sequence", kMiddle,
+         [&] {
+             ASSERT_TRUE(TVImporter::ImportImageSequence({picture, picture}));
+         }},
+        {"group", kMiddle,
+         [&] {
+             selectLowest(2);
+             PressKey(timeline, Qt::Key_G, Qt::ControlModifier);
+         }},
+        {"ungroup", kMiddle,
+         [&] {
+             ASSERT_TRUE(dynamic_cast<TVGroup*>(root.Selection().Media()));
+             PressKey(timeline, Qt::Key_U, Qt::ControlModifier);
+         }},
+        {"recording", kTop, [&] { ASSERT_TRUE(TVImporter::ImportFile(recording, false)); }},
+        // Last, as it goes on until something else is done.
+        {"sketch", kMiddle, [&] { PressKey(*window, Qt::Key_F3, Qt::ControlModifier); }},
     };
-    for (const auto& [name, add] : ways) {
+    for (const auto& [name, away, add] : ways) {
         SCOPED_TRACE(name);
-        scrollToTheMiddle();
-        const int count = root.Children().Count();
+        scrollTo(away);
+        const std::vector<TVMedia*> before = root.Children().ToVector();
         add();
-        ASSERT_EQ(root.Children().Count(), count + 1);
-        ASSERT_TRUE(root.Selection().Media());
-        const TVMedia& added = *root.Selection().Media();
+        std::vector<const TVMedia*> added;
+        for (const TVMedia* child : root.Children()) {
+            if (std::ranges::find(before, child) == before.end()) added.push_back(child);
+        }
+        ASSERT_FALSE(added.empty());
         EXPECT_TRUE(inSight(added));
-        scrollToTheMiddle();
-        EXPECT_FALSE(inSight(added)) << "the new row must lie out of sight at first";
+        scrollTo(away);
+        EXPECT_FALSE(inSight(added)) << "the new rows must lie out of sight at first";
     }
 }
 
