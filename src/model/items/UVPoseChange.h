@@ -2,11 +2,14 @@
 // it, by whatever way, is told here rather than by a message that each way names for itself.
 #pragma once
 
+#include <vector>
+
 #include "foundation/bus/UUtilsBroadcast.h"
 #include "foundation/math/UVBasic.h"
 #include "platform/base/UObserver.h"
 
 class TVActionContent;
+class TVSelection;
 
 /// Takes the pose in effect at the playhead when it is made.
 class TVPoseChange {
@@ -21,4 +24,17 @@ public:
 private:
     TObserver<TVActionContent> FItem;
     TVBasic FBefore;
+};
+
+/// The changes of the items that an edit of a selection can move: the selected items and those whose actions are
+/// selected, each once.
+class TVPoseChanges {
+public:
+    explicit TVPoseChanges(const TVSelection& selection);
+
+    /// Each item's own, in the order of the selection.
+    void Announce() const;
+
+private:
+    std::vector<TVPoseChange> FChanges;
 };

@@ -6,6 +6,7 @@
 #include "foundation/text/UVTextLayoutWritter.h"
 #include "foundation/text/editor/UVTextEditor.h"
 #include "model/history/UVHistory.h"
+#include "model/items/UVPoseChange.h"
 #include "model/movie/UVMovie.h"
 #include "platform/base/UNumbers.h"
 
@@ -177,7 +178,12 @@ void TVTextContent::BindEditor() {
     FEditor->GetterMatrix = [this] { return Matrix(); };
     FEditor->GetterBoxRect = [this] { return BoundsRect(); };
     FEditor->GetterTextRect = [this] { return TextRect(); };
-    FEditor->SetterTextSize = [this](float width, float height) { SetTextSize(width, height); };
+    FEditor->SetterTextSize = [this](float width, float height) {
+        // The box grows and shrinks about an edge that stays, so its centre moves.
+        const TVPoseChange change(*this);
+        SetTextSize(width, height);
+        change.Announce();
+    };
     FEditor->OnCancel = [this] { CancelEdit(); };
     FEditor->OnClose = [this, before = Save()] { CloseEdit(before); };
     FEditor->Start();
@@ -198,8 +204,10 @@ void TVTextContent::CloseEdit(const TDocument& before) {
 }
 
 void TVTextContent::CancelEdit() {
+    const TVPoseChange change(*this);
     RestoreClone();
     ReleaseEditor();
+    change.Announce();
 }
 
 void TVTextContent::PaintContentTo(TD2DCanvas& canvas, const TMatrix& m) {

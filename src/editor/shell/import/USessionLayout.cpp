@@ -48,7 +48,7 @@ void TSessionLayout::Append(const TRecordedSession& session) {
         if (!clip) continue;
         clip->TryPlaceOnMedian();
         end = std::max(end, clip->B());
-        FHasClips = true;
+        FClips.push_back(clip);
     }
     FStart = end;
 }

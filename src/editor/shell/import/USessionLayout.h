@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "media/recording/URecordInfo.h"
 #include "platform/drawing/UGeometry.h"
@@ -19,7 +20,8 @@ public:
 
     /// Files that cannot be loaded are passed over.
     void Append(const TRecordedSession& session);
-    bool HasClips() const { return FHasClips; }
+    bool HasClips() const { return !FClips.empty(); }
+    const std::vector<TVMedia*>& Clips() const { return FClips; }
 
 private:
     TVMedia* AddClip(const QString& fileName);
@@ -30,6 +32,6 @@ private:
     float FStart;
     /// Of this session's desktop clip, as it shows on the canvas.
     std::optional<TSizeF> FDesktop;
-    bool FHasClips = false;
+    std::vector<TVMedia*> FClips;
     std::function<void()> FBeforeFirstClip;
 };

@@ -216,6 +216,7 @@ bool TVImporter::ImportSessions(const QString& fileName) {
     if (!layout.HasClips()) return false;
 
     EndImport(group);
+    VTimeline().BringRowsInSight(layout.Clips());
     if (wasEmpty) {
         VMovie().FitCanvas();
         Broadcast(messageMovieResized);

@@ -32,6 +32,12 @@ void ReloadPanels() {
     PropManager().UpdateProperties();
 }
 
+/// The item that the message names, or else the ones that are selected, for some come unselected.
+void BringAddedRowsInSight(const TVSender& sender) {
+    if (TVMedia* item = sender.Media()) return VTimeline().BringRowsInSight({item});
+    if (const TVGroup* group = VTimeline().Group()) VTimeline().BringRowsInSight(group->Selection().Medias());
+}
+
 }  // namespace
 
 TMessageRouter::TMessageRouter(const TMainControls& controls)
@@ -73,9 +79,9 @@ void TMessageRouter::SubscribeToMessage(const TVSender& sender, TVMessage messag
         case messageObjectAdded:
             FControls.CloseAddPane();
             // Whatever is added starts at the playhead, which the user may have scrolled away from, and on a row that
-            // may lie out of sight. It is selected.
+            // may lie out of sight.
             VTimeline().BringPlayheadInSight();
-            if (const TVGroup* group = VTimeline().Group()) VTimeline().BringRowsInSight(group->Selection().Medias());
+            BringAddedRowsInSight(sender);
             PropManager().UpdateProperties();
             bar.UpdateClipButtons();
             return UpdateViews();

@@ -2,6 +2,7 @@
 
 #include "contents/annotations/strokes/UVSketch.h"
 #include "editor/views/surface/UVSurface.h"
+#include "editor/views/timeline/UVTimeline.h"
 #include "model/groups/UVGroup.h"
 #include "model/history/UVHistory.h"
 
@@ -28,6 +29,8 @@ void StartSketching() {
     sketch.SetSelected(true);
     sketch.TryPlaceOnMedian();
     Rearrange(group);
+    // Before it drops into its row, so that the drop shows.
+    VTimeline().BringRowsInSight({&sketch});
 
     VSurface().SetSketch(&sketch);
     sketch.Animate();

@@ -98,9 +98,12 @@ void TVTimelineCommands::Delete() {
     const TVGroup* group = SettledGroup();
     if (!group || (group->Selection().Medias().empty() && group->Selection().Actions().empty())) return;
     VHistory().Push();
+    // Without their actions the items that stay may have another pose at the playhead.
+    const TVPoseChanges changes(group->Selection());
     group->Selection().DeleteActions();
     group->Selection().DeleteMedias();
     Rearrange(false);
+    changes.Announce();
 }
 
 void TVTimelineCommands::Duplicate() {
@@ -121,7 +124,7 @@ void TVTimelineCommands::GroupSelection() {
     TVGroup* group = SettledGroup();
     if (!group || group->Selection().Medias().size() < 2) return;
     VHistory().Push();
-    if (group->GroupSelection()) Rearrange(false);
+    if (TVGroup* made = group->GroupSelection()) Rearrange(false, {made});
 }
 
 void TVTimelineCommands::Ungroup() {
@@ -129,7 +132,8 @@ void TVTimelineCommands::Ungroup() {
     if (!group) return;
     VHistory().Push();
     group->Ungroup();
-    Rearrange(false);
+    // Its items are selected in its place.
+    Rearrange(false, FView.Group()->Selection().Medias());
 }
 
 void TVTimelineCommands::DeleteActions() {
@@ -186,11 +190,11 @@ void TVTimelineCommands::Rearrange(bool animate, const std::vector<TVMedia*>& ad
 
 void TVTimelineCommands::DeleteActionsOf(TVActionContent* item, const std::function<void()>& remove) {
     VHistory().Push();
-    const std::optional<TVPoseChange> change = item ? std::optional<TVPoseChange>(*item) : std::nullopt;
+    // Without their actions the items may have another pose at the playhead.
+    const TVPoseChanges changes(FView.Group()->Selection());
     remove();
     if (item) item->SetSelected(true);
     FView.update();
     Broadcast(&FView, messageActionContentActionDeleted);
-    // Without its actions the item may have another pose at the playhead.
-    if (change) change->Announce();
+    changes.Announce();
 }

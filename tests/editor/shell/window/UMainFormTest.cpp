@@ -58,6 +58,20 @@ namespace {
 
 constexpr TColor kEditedColor = 0x123456;
 
+/// How often a widget has painted since.
+class TPaints : public QObject {
+public:
+    explicit TPaints(QWidget& widget) { widget.installEventFilter(this); }
+
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++Count;
+        return false;
+    }
+};
+
 class MainWindowOnDisplay : public testing::Test {
 protected:
     MainWindowOnDisplay() { RegisterContents(); }
@@ -445,39 +459,76 @@ TEST_F(MainWindowOnDisplay, AnItemAddedOnARowOutOfSightBringsThatRowIntoSight) {
     // Every one starts at the playhead, so each takes a row of its own: imports below the middle, copies above it.
     for (int i = 0; i < 8; ++i) ASSERT_TRUE(TVImporter::ImportFile(picture, false));
     for (int i = 0; i < 8; ++i) PressKey(*window, Qt::Key_D, Qt::ControlModifier);
-    const auto inSight = [&](const TVMedia& item) {
-        const TRectF block = item.TimelineRect(timeline.Matrix());
+    // Its clips start where the others end, on the middle row and the one below it.
+    const QString recording = ScratchPath("Recording/" + QString(kRecordInfoFileName));
+    SaveRecordInfo(
+        recording,
+        {{1000,
+          {MakeSound("Recording/microphone.wav", {.Seconds = 1}), MakeSound("Recording/system.wav", {.Seconds = 1})}}});
+    const auto inSight = [&](const std::vector<const TVMedia*>& items) {
         const TRectF area = timeline.WorkingArea();
-        return item.TimelineTitleRect(block, timeline.D2DCanvas()).Top >= area.Top && block.Bottom <= area.Bottom;
+        return std::ranges::all_of(items, [&](const TVMedia* item) {
+            const TRectF block = item->TimelineRect(timeline.Matrix());
+            return item->TimelineTitleRect(block, timeline.D2DCanvas()).Top >= area.Top && block.Bottom <= area.Bottom;
+        });
     };
-    const auto scrollToTheMiddle = [&] {
-        root.TimelineViewport().VOffset = 0;
+    const auto scrollTo = [&](float offset) {
+        root.TimelineViewport().VOffset = offset;
         timeline.repaint();
     };
+    const auto selectLowest = [&](int count) {
+        std::vector<TVMedia*> children = root.Children().ToVector();
+        std::ranges::sort(children, std::ranges::greater(), &TVMedia::Y);
+        root.UnselectAll();
+        for (int i = 0; i < count; ++i) children[i]->SetSelected(true);
+    };
+    constexpr float kMiddle = 0;
+    // Far above the middle row, which then lies below the rows in sight.
+    constexpr float kTop = -2000;
 
     const struct {
         const char* name;
+        float away;
         std::function<void()> add;
     } ways[] = {
-        {"import", [&] { ASSERT_TRUE(TVImporter::ImportFile(picture, false)); }},
-        {"duplicate", [&] { PressKey(*window, Qt::Key_D, Qt::ControlModifier); }},
-        {"paste",
+        {"import", kMiddle, [&] { ASSERT_TRUE(TVImporter::ImportFile(picture, false)); }},
+        {"duplicate", kMiddle, [&] { PressKey(*window, Qt::Key_D, Qt::ControlModifier); }},
+        {"paste", kMiddle,
          [&] {
              PressKey(*window, Qt::Key_C, Qt::ControlModifier);
              PressKey(*window, Qt::Key_V, Qt::ControlModifier);
          }},
+        {"image sequence", kMiddle,
+         [&] {
+             ASSERT_TRUE(TVImporter::ImportImageSequence({picture, picture}));
+         }},
+        {"group", kMiddle,
+         [&] {
+             selectLowest(2);
+             PressKey(timeline, Qt::Key_G, Qt::ControlModifier);
+         }},
+        {"ungroup", kMiddle,
+         [&] {
+             ASSERT_TRUE(dynamic_cast<TVGroup*>(root.Selection().Media()));
+             PressKey(timeline, Qt::Key_U, Qt::ControlModifier);
+         }},
+        {"recording", kTop, [&] { ASSERT_TRUE(TVImporter::ImportFile(recording, false)); }},
+        // Last, as it goes on until something else is done.
+        {"sketch", kMiddle, [&] { PressKey(*window, Qt::Key_F3, Qt::ControlModifier); }},
     };
-    for (const auto& [name, add] : ways) {
+    for (const auto& [name, away, add] : ways) {
         SCOPED_TRACE(name);
-        scrollToTheMiddle();
-        const int count = root.Children().Count();
+        scrollTo(away);
+        const std::vector<TVMedia*> before = root.Children().ToVector();
         add();
-        ASSERT_EQ(root.Children().Count(), count + 1);
-        ASSERT_TRUE(root.Selection().Media());
-        const TVMedia& added = *root.Selection().Media();
+        std::vector<const TVMedia*> added;
+        for (const TVMedia* child : root.Children()) {
+            if (std::ranges::find(before, child) == before.end()) added.push_back(child);
+        }
+        ASSERT_FALSE(added.empty());
         EXPECT_TRUE(inSight(added));
-        scrollToTheMiddle();
-        EXPECT_FALSE(inSight(added)) << "the new row must lie out of sight at first";
+        scrollTo(away);
+        EXPECT_FALSE(inSight(added)) << "the new rows must lie out of sight at first";
     }
 }
 
@@ -508,12 +559,30 @@ TEST_F(MainWindowOnDisplay, TheBasicsPanelShowsThePoseThatAHandleAKeyOrAMenuLeav
         return at(static_cast<const TVBoxContent&>(item).BoxHandle(boxRightBottom).Position());
     };
     const auto focus = [&]() -> TVActionContent& { return root.Add<TVRectangleFocus>(); };
-    const auto OpenMenu = []() -> TVListBox* {
+    const auto text = [&]() -> TVActionContent& { return root.Add<TVText>(); };
+    const auto OpenList = [](const char* name) -> TVListBox* {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* menu = widget->isVisible() ? widget->findChild<TVListBox*>("lsbMenu") : nullptr;
-            if (menu) return menu;
+            auto* list = widget->isVisible() ? widget->findChild<TVListBox*>(name) : nullptr;
+            if (list) return list;
         }
         return nullptr;
+    };
+    const auto OpenMenu = [&] { return OpenList("lsbMenu"); };
+    // On the item's block, low enough to hit an action at that time.
+    const auto onBlock = [&](const TVActionContent& item, float time) {
+        const TRectF block = item.TimelineRect(VTimeline().Matrix());
+        return QPointF(VTimeline().TimeToX(time), block.Top + block.Height() * 5 / 8).toPoint();
+    };
+    const auto pixelsFor = [&](float time) { return Round(time * VTimeline().PixelsPerMill()); };
+    // On each item, a text of one line as well.
+    const TPointF onItem(-20, 5);
+    // An item is not selected once its action is gone, and choosing it again must show the pose it has now.
+    const auto chooseItem = [&] { Click(surface, at(onItem)); };
+    const auto editText = [&](TVActionContent& item) {
+        DoubleClick(surface, at(onItem));
+        ASSERT_EQ(VTextEditor().Media, &item);
+        // The box grows down, and moves to keep its top edge in place.
+        for (int i = 0; i < 4; ++i) PressKey(surface, Qt::Key_Return);
     };
     const auto image = [&]() -> TVActionContent& {
         auto& clip = root.Add<TVImage>();
@@ -550,6 +619,76 @@ TEST_F(MainWindowOnDisplay, TheBasicsPanelShowsThePoseThatAHandleAKeyOrAMenuLeav
              ASSERT_TRUE(WaitUntil([&] { return (menu = OpenMenu()) != nullptr; }));
              Click(*menu, menu->ItemRect(menu->Items().indexOf("Delete action")).center());
          }},
+        {"the Delete key on an action", focus,
+         [&](TVActionContent& item) {
+             AddMove(item, 2000, 4000, {300, 0});
+             VTimeline().SetPlayhead(6000);
+             Click(VTimeline(), onBlock(item, 3000));
+             ASSERT_TRUE(item.Actions().Items()[0]->Selected());
+             PressKey(*window, Qt::Key_Delete);
+             chooseItem();
+         }},
+        {"deleting two actions", focus,
+         [&](TVActionContent& item) {
+             AddMove(item, 2000, 4000, {300, 0});
+             AddMove(item, 5000, 5500, {300, 200});
+             Click(VTimeline(), onBlock(item, 3000));
+             Click(VTimeline(), onBlock(item, 5250), Qt::LeftButton, Qt::ControlModifier);
+             ASSERT_EQ(root.Selection().Actions().size(), 2);
+             ASSERT_EQ(shown(), "300, 200 at 100%");
+             VTimeline().Commands().DeleteActions();
+             chooseItem();
+         }},
+        {"Esc during an action's drag", focus,
+         [&](TVActionContent& item) {
+             AddMove(item, 2000, 4000, {300, 0});
+             // The playhead goes to the action's end and follows it, to where the action goes back through it.
+             const QPoint from = onBlock(item, 3000);
+             const QPoint to = from - QPoint(pixelsFor(1000), 0);
+             Press(VTimeline(), from);
+             Hover(VTimeline(), from - QPoint(pixelsFor(500), 0));
+             Hover(VTimeline(), to);
+             ASSERT_NEAR(VTimeline().Playhead(), 3000, 10);
+             PressKey(VTimeline(), Qt::Key_Escape);
+             Release(VTimeline(), to);
+         }},
+        {"an item dragged through the playhead", focus,
+         [&](TVActionContent& item) {
+             AddMove(item, 2000, 4000, {300, 0});
+             VTimeline().SetPlayhead(3000);
+             Drag(VTimeline(), onBlock(item, 7000), onBlock(item, 7000) + QPoint(pixelsFor(1000), 0));
+             ASSERT_NE(item.A(), 0);
+         }},
+        {"an ease from the action's pop-up", focus,
+         [&](TVActionContent& item) {
+             AddMove(item, 2000, 4000, {300, 0});
+             VTimeline().SetPlayhead(3000);
+             Click(VTimeline(), onBlock(item, 3000), Qt::RightButton);
+             ASSERT_TRUE(WaitUntil([&] { return OpenMenu() != nullptr; }));
+             Click(Find(*OpenMenu()->window(), "btnEase"));
+             TVListBox* eases = nullptr;
+             ASSERT_TRUE(WaitUntil([&] { return (eases = OpenList("lsbPreset")) != nullptr; }));
+             FlushEvents();
+             const TPaints paints(surface);
+             Click(*eases, eases->ItemRect(eases->Items().indexOf("Ease Out Expo")).center());
+             FlushEvents();
+             EXPECT_GT(paints.Count, 0) << "the canvas shows the new pose";
+             dynamic_cast<TVForm&>(*OpenMenu()->window()).ForceClose();
+         }},
+        {"typing in a text under edit", text,
+         [&](TVActionContent& item) {
+             editText(item);
+             // A press beside the text ends the edit, and one on it shows its panel again.
+             Click(surface, at({500, 300}));
+             ASSERT_FALSE(VTextEditor().Active());
+             chooseItem();
+         }},
+        {"Esc in a text under edit", text,
+         [&](TVActionContent& item) {
+             editText(item);
+             PressKey(surface, Qt::Key_Escape);
+             ASSERT_FALSE(VTextEditor().Active());
+         }},
     };
     for (const auto& [name, add, change] : cases) {
         SCOPED_TRACE(name);
@@ -558,7 +697,7 @@ TEST_F(MainWindowOnDisplay, TheBasicsPanelShowsThePoseThatAHandleAKeyOrAMenuLeav
         TVActionContent& item = add();
         item.SetSpan(0, 10000);
         Broadcast(messageUpdateTimelineAndSurface);
-        Click(surface, at({-60, -20}));
+        chooseItem();
         ASSERT_TRUE(item.Selected());
         ASSERT_EQ(shown(), pose(item));
         const QString before = pose(item);

@@ -7,6 +7,7 @@
 #include "controls/values/UVLabel.h"
 #include "controls/values/UVTrackBar.h"
 #include "editor/views/panels/UProp.h"
+#include "editor/views/panels/UPropParts.h"
 #include "model/items/UVVisualContent.h"
 #include "model/transitions/UVTransition.h"
 #include "model/transitions/styles/UVTransitionStyleBlur.h"
@@ -44,7 +45,7 @@ public:
         FForm = &form;
         setParent(&form);
         AddReset();
-        form.resize(size());
+        SizeFormTo(form, size());
         show();
         SetParams(static_cast<TVMedia*>(&FStyle.Transition().Media()));
     }

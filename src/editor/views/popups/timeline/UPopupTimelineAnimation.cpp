@@ -7,10 +7,11 @@
 #include "editor/views/timeline/UVTimeline.h"
 #include "model/groups/UVGroup.h"
 #include "model/history/UVHistory.h"
+#include "model/items/UVPoseChange.h"
 #include "model/selection/UVSelection.h"
 #include "platform/base/UNumbers.h"
 
-TPopupTimelineAnimation::TPopupTimelineAnimation(TVForm& form, TVTimeline& timeline, const TVMedia& item,
+TPopupTimelineAnimation::TPopupTimelineAnimation(TVForm& form, TVTimeline& timeline, TVActionContent& item,
                                                  TEaseTypes easeTypes, TEaseType& ease, float a, float b)
     : TPopupFrame(form),
       btnEase(AddDropDown("btnEase", kGlyphEase, "Ease", placeLeft)),
@@ -20,10 +21,14 @@ TPopupTimelineAnimation::TPopupTimelineAnimation(TVForm& form, TVTimeline& timel
           if (message == messagePlayheadMoved) btnPlay.SetProgress(sender.Number());
       }) {
     CloseWith(item);
-    btnEase.OnDropDown = [easeTypes, &ease](TVForm& dropDown) {
-        THelperEase::Execute(dropDown).SetParams(easeTypes, ease, [&ease](TEaseType chosen) {
+    btnEase.OnDropDown = [easeTypes, &ease, &item](TVForm& dropDown) {
+        THelperEase::Execute(dropDown).SetParams(easeTypes, ease, [&ease, &item](TEaseType chosen) {
             VHistory().Push();
+            // While the playhead is inside an action, its ease decides the pose there.
+            const TVPoseChange change(item);
             ease = chosen;
+            change.Announce();
+            Broadcast(messageUpdateSurface);
         });
     };
 

@@ -5,6 +5,7 @@
 #include "editor/views/popups/UPopupFrame.h"
 #include "foundation/math/UUtilsEase.h"
 
+class TVActionContent;
 class TVButtonPlay;
 class TVFormButton;
 class TVTimeline;
@@ -15,7 +16,7 @@ protected:
     static constexpr TEaseTypes kEasesIn = {ttlinearTween, tteaseInQuad, tteaseInExpo};
 
     /// Starts the row with the two buttons. `ease` belongs to `item`, and the span is in the time of its group.
-    TPopupTimelineAnimation(TVForm& form, TVTimeline& timeline, const TVMedia& item, TEaseTypes easeTypes,
+    TPopupTimelineAnimation(TVForm& form, TVTimeline& timeline, TVActionContent& item, TEaseTypes easeTypes,
                             TEaseType& ease, float a, float b);
 
     TVFormButton& AddDropDown(const QString& name, QChar glyph, const QString& hint, TVFormPlace place);

@@ -3,6 +3,7 @@
 #include "controls/cursors/UUtilsCursors.h"
 #include "editor/views/timeline/UVTimeline.h"
 #include "model/groups/UVGroup.h"
+#include "model/items/UVPoseChange.h"
 #include "model/items/UVRenderingParams.h"
 #include "model/movie/UVMovie.h"
 #include "model/selection/UVSelection.h"
@@ -39,9 +40,12 @@ bool TVTimelineMouse::Release() {
 bool TVTimelineMouse::Cancel() {
     if (!Pressed().Edits()) return false;
     EndPress();
+    // The panels have followed the drag, and go back with the items and actions.
+    const TVPoseChanges changes(Group().Selection());
     Group().RestoreCloneAll();
     Group().Selection().Sort();
     Broadcast(&FView, messageMediaMoved);
+    changes.Announce();
     return true;
 }
 

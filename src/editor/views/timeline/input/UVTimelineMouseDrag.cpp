@@ -1,15 +1,23 @@
 // What follows the mouse on the timeline. Every move is measured from the state at the press, and marks the movie
 // modified: the press took an undo step, but a mere click changes nothing.
+#include <optional>
+
 #include "editor/views/overlay/UOverlayPaint.h"
 #include "editor/views/timeline/UVTimeline.h"
 #include "editor/views/timeline/UVTimelineVScroll.h"
 #include "editor/views/timeline/input/UVTimelineMouse.h"
 #include "model/groups/UVGroup.h"
+#include "model/items/UVPoseChange.h"
 #include "model/movie/UVMovie.h"
 #include "model/selection/UVSelection.h"
 #include "platform/base/UNumbers.h"
 
 namespace {
+
+bool MovesInTime(TVTimelineHit::TKind kind) {
+    using enum TVTimelineHit::TKind;
+    return kind == hitMedia || kind == hitMediaHandle || kind == hitAction || kind == hitActionHandle;
+}
 
 /// Stops at the neighbouring actions and the transitions. Where the action does not fit between them, the later wins.
 void MoveAction(TVAction& action, float delta) {
@@ -25,6 +33,9 @@ bool TVTimelineMouse::Drag(TPointF point) {
     const TVTimelineHit press = Pressed();
     FPoint = point;
     FSideScroll.MouseX = point.X;
+    // An item or an action moved in time may bring another pose to the playhead.
+    std::optional<TVPoseChanges> changes;
+    if (MovesInTime(press.Kind)) changes.emplace(Group().Selection());
     switch (press.Kind) {
         case hitNone: return false;
         case hitCanvas: DragBand(); break;
@@ -38,6 +49,7 @@ bool TVTimelineMouse::Drag(TPointF point) {
         case hitAction: DragActions(*press.Object.As<TVAction>()); break;
         default: break;
     }
+    if (changes) changes->Announce();
     FView.update();
     return true;
 }
