@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +45,8 @@ bool LockExclusively(const QFile& file) {
     return flock(file.handle(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
+/// Each stray is removed while it is still locked. With the lock gone first, a write of the same file that has just
+/// made it as its own new temporary could lock it in between, and then lose it.
 void RemoveStrayTemporaries(const QFileInfo& target) {
     const QRegularExpression stray(QString("^%1\\.[A-Za-z0-9]{%2}%3$")
                                        .arg(QRegularExpression::escape(kTemporaryPrefix + target.fileName()))
@@ -55,7 +58,7 @@ void RemoveStrayTemporaries(const QFileInfo& target) {
     for (const QString& name : folder.entryList(suffix, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         if (!stray.match(name).hasMatch()) continue;
         QFile file(folder.filePath(name));
-        if (file.open(QIODevice::ReadOnly) && LockExclusively(file)) file.remove();
+        if (file.open(QIODevice::ReadOnly) && LockExclusively(file)) QFile::remove(file.fileName());
     }
 }
 
@@ -117,8 +120,15 @@ bool TReplacingFile::Commit() {
     if (!FTemporary.isOpen()) return Fail(FError.isEmpty() ? "The file was not opened." : FError);
     const QString temporary = FTemporary.fileName();
     // The lock belongs to the open file, so a second descriptor keeps it from the close until the rename is done.
+    // A program started meanwhile must not get it, or the temporary would stay locked for as long as that runs.
+    const int kept = fcntl(FTemporary.handle(), F_DUPFD_CLOEXEC, 0);
+    if (kept < 0) {
+        const QString reason = qt_error_string(errno);
+        Cancel();
+        return Fail(reason);
+    }
     QFile keeper;
-    keeper.open(dup(FTemporary.handle()), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    keeper.open(kept, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 
     QString reason = FTemporary.error() == QFileDevice::NoError ? QString() : FTemporary.errorString();
     // A rename that reaches the disk before the content would leave an empty file after a power cut.
@@ -134,7 +144,10 @@ bool TReplacingFile::Commit() {
 }
 
 void TReplacingFile::Cancel() {
-    if (FTemporary.isOpen()) FTemporary.remove();
+    if (!FTemporary.isOpen()) return;
+    // Removed while it is locked, as a stray is.
+    QFile::remove(FTemporary.fileName());
+    FTemporary.close();
 }
 
 QString TReplacingFile::ErrorString() const {

@@ -1,11 +1,37 @@
 #include "platform/base/UFiles.h"
 
 #include <QDir>
+#include <mutex>
+#include <thread>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/UTestFullDisk.h"
 #include "support/UTestSupport.h"
+
+namespace {
+
+/// The descriptors of this process that lead to a temporary of ours, and whether each closes when a program starts.
+std::vector<bool> TemporaryDescriptorsCloseOnStart() {
+    std::vector<bool> closes;
+    DIR* const folder = opendir("/proc/self/fd");
+    if (!folder) return closes;
+    while (const dirent* entry = readdir(folder)) {
+        char target[4096];
+        const ssize_t size = readlinkat(dirfd(folder), entry->d_name, target, sizeof target - 1);
+        if (size <= 0 || !std::string_view(target, size).ends_with(".wrenfold-tmp")) continue;
+        const int flags = fcntl(std::atoi(entry->d_name), F_GETFD);
+        if (flags >= 0) closes.push_back(flags & FD_CLOEXEC);
+    }
+    closedir(folder);
+    return closes;
+}
+
+}  // namespace
 
 TEST(ReplaceFile, AFullDiskLeavesTheOldFileAndNothingElse) {
     const QString fileName = ScratchPath("movie.qpx");
@@ -62,6 +88,104 @@ TEST(ReplaceFile, LeavesTheTemporaryOfAWriteThatGoesOn) {
 
     EXPECT_EQ(ReadFile(fileName), "slow");
     EXPECT_EQ(QFileInfo(fileName).dir().entryList(QDir::Files | QDir::Hidden), QStringList{"a.qpx"});
+}
+
+TEST(ReplaceFile, WritesOfTheSameFileAtOnceAllSucceed) {
+    // A lock belongs to an open file, so writers on threads contend as writers in processes do. A quarter of them
+    // put their content in place; the rest give up once their temporary is open, which makes new temporaries and
+    // tidy-ups of the folder quickly.
+    constexpr int kWriters = 32;
+    constexpr int kWrites = 400;
+    const QString fileName = ScratchPath("Together/Talk.qpx");
+    std::mutex guard;
+    QStringList failures;
+    const auto fail = [&](const QString& failure) {
+        const std::scoped_lock lock(guard);
+        failures.append(failure);
+    };
+    {
+        std::vector<std::jthread> writers;
+        for (int writer = 0; writer < kWriters; ++writer) {
+            writers.emplace_back([&, writer] {
+                for (int i = 0; i < kWrites; ++i) {
+                    TReplacingFile write(fileName);
+                    if (!write.Open()) {
+                        fail(write.ErrorString());
+                    } else if (!QFileInfo::exists(write.Temporary().fileName())) {
+                        fail("An open temporary was removed.");
+                    } else if (writer % 4 == 0 && !(write.Temporary().write("x") == 1 && write.Commit())) {
+                        fail(write.ErrorString());
+                    }
+                }
+            });
+        }
+    }
+
+    EXPECT_EQ(failures.size(), 0) << "of " << kWriters * kWrites << ", first: " << failures.value(0).toStdString();
+    EXPECT_EQ(QFileInfo(fileName).dir().entryList(QDir::Files | QDir::Hidden), QStringList{"Talk.qpx"});
+}
+
+TEST(ReplaceFile, AWriteNeverClaimsATemporaryThatATidyUpHasTaken) {
+    // A write locks its new temporary once; here a thread tries again and again, and so meets the moment when a
+    // tidy-up that took the same file for a stray lets go of it, if the file is still there then.
+    constexpr int kAttempts = 300;
+    const QString target = ScratchPath("Claimed/Talk.qpx");
+    int seenHeld = 0, claimed = 0;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const QString stray = [&] {
+            TReplacingFile write(target);
+            EXPECT_TRUE(write.Open());
+            return write.Temporary().fileName();
+        }();
+        const int handle = open(QFile::encodeName(stray).constData(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ASSERT_GE(handle, 0);
+        std::atomic<bool> isSaved = false;
+        std::jthread claimant([&] {
+            bool wasHeld = false;
+            for (;;) {
+                if (flock(handle, LOCK_EX | LOCK_NB) != 0) {
+                    wasHeld = true;
+                    continue;
+                }
+                struct stat status {};
+                fstat(handle, &status);
+                flock(handle, LOCK_UN);
+                if (wasHeld) {
+                    ++seenHeld;
+                    claimed += status.st_nlink > 0 ? 1 : 0;
+                    return;
+                }
+                if (status.st_nlink == 0 || isSaved) return;
+            }
+        });
+        ReplaceFile(target, "saved");
+        isSaved = true;
+        claimant.join();
+        close(handle);
+        QFile::remove(stray);
+    }
+
+    EXPECT_EQ(claimed, 0) << "of " << seenHeld << " seen held";
+}
+
+TEST(ReplaceFile, NoDescriptorOfAWriteIsLeftToAProgramStartedMeanwhile) {
+    constexpr int kWrites = 500;
+    const QString fileName = ScratchPath("Started/Talk.qpx");
+    std::atomic<bool> isWriting = true;
+    int seen = 0, inherited = 0;
+    std::jthread watcher([&] {
+        while (isWriting) {
+            for (const bool closes : TemporaryDescriptorsCloseOnStart()) {
+                ++seen;
+                inherited += closes ? 0 : 1;
+            }
+        }
+    });
+    for (int i = 0; i < kWrites; ++i) ReplaceFile(fileName, "x");
+    isWriting = false;
+    watcher.join();
+
+    EXPECT_EQ(inherited, 0) << "of " << seen;
 }
 
 TEST(ReplaceFile, KeepsThePermissionsAndTheLinkAndUncommittedLeavesNothing) {
