@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,6 +21,8 @@ constexpr char kTemporarySuffix[] = ".wrenfold-tmp";
 constexpr int kTagLength = 6;
 // A clash of six random letters or digits is rare; this many in a row is a folder that refuses new files.
 constexpr int kNameAttempts = 16;
+// The longest name, in bytes, on the file systems that do not say.
+constexpr long kNameMax = 255;
 
 QString RandomTag() {
     static constexpr char kTagLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -28,8 +31,22 @@ QString RandomTag() {
     return tag;
 }
 
+/// The name of the target as its temporaries carry it: whole, or as much of its start as leaves room for the rest
+/// within the longest name that the folder takes, cut between characters.
+QString NamePart(const QFileInfo& target) {
+    const long nameMax = pathconf(QFile::encodeName(target.path()).constData(), _PC_NAME_MAX);
+    const qsizetype room = (nameMax > 0 ? nameMax : kNameMax) - qsizetype(std::strlen(kTemporaryPrefix)) - 1 -
+                           kTagLength - qsizetype(std::strlen(kTemporarySuffix));
+    QString name = target.fileName();
+    while (!name.isEmpty() && QFile::encodeName(name).size() > room) {
+        const bool isPair = name.size() > 1 && name.back().isLowSurrogate() && name[name.size() - 2].isHighSurrogate();
+        name.chop(isPair ? 2 : 1);
+    }
+    return name;
+}
+
 QString TemporaryName(const QFileInfo& target) {
-    return target.dir().filePath(kTemporaryPrefix + target.fileName() + '.' + RandomTag() + kTemporarySuffix);
+    return target.dir().filePath(kTemporaryPrefix + NamePart(target) + '.' + RandomTag() + kTemporarySuffix);
 }
 
 /// Where a link leads, as far as it leads; the name itself when it is no link or a loop.
@@ -48,10 +65,9 @@ bool LockExclusively(const QFile& file) {
 /// Each stray is removed while it is still locked. With the lock gone first, a write of the same file that has just
 /// made it as its own new temporary could lock it in between, and then lose it.
 void RemoveStrayTemporaries(const QFileInfo& target) {
-    const QRegularExpression stray(QString("^%1\\.[A-Za-z0-9]{%2}%3$")
-                                       .arg(QRegularExpression::escape(kTemporaryPrefix + target.fileName()))
-                                       .arg(kTagLength)
-                                       .arg(QRegularExpression::escape(QString(kTemporarySuffix))));
+    const QRegularExpression stray('^' + QRegularExpression::escape(kTemporaryPrefix + NamePart(target)) +
+                                   "\\.[A-Za-z0-9]{" + QString::number(kTagLength) + '}' +
+                                   QRegularExpression::escape(QString(kTemporarySuffix)) + '$');
     const QDir folder = target.dir();
     // Only the suffix goes to the listing, whose wildcards would take a "[" in the file's name for their own.
     const QStringList suffix{QString('*') + kTemporarySuffix};

@@ -20,8 +20,9 @@ void ReplaceFile(const QString& fileName, const QByteArray& content);
 
 /// A new content for a file, written to a temporary beside it and renamed over it by `Commit`. Until then the old file
 /// stays as it was; a replacement that is not committed removes its temporary. The temporary's name is one that only
-/// this program makes, ".<name>.<6 letters or digits>.wrenfold-tmp", and opening one first removes those that writes
-/// of the same file left when they were killed, never a file of any other name.
+/// this program makes, ".<name>.<6 letters or digits>.wrenfold-tmp", where a name too long to leave room for the rest
+/// is cut to fit. Opening one first removes the temporaries that writes of the same file left when they were killed,
+/// never a file of any other name.
 class TReplacingFile {
 public:
     /// A link is followed, so that the file it leads to is replaced and the link stays.

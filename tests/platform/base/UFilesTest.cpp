@@ -47,33 +47,59 @@ TEST(ReplaceFile, AFullDiskLeavesTheOldFileAndNothingElse) {
 }
 
 TEST(ReplaceFile, TidiesOnlyTheTemporariesThatKilledWritesOfThatFileLeft) {
-    const QDir folder(ScratchPath("Tidy/"));
-    // Brackets, which file listings take for wildcards.
-    const QString target = "a [1].qpx";
-    // The user's own files, and names close to those of the temporaries: another file's, and a few near misses.
-    const QStringList kept = QStringList{"%1.backup",
-                                         "%1.2024v1",
-                                         "%1.bak",
-                                         "%1.Ab3xY9",
-                                         ".%1.Ab3xY9",
-                                         "%1.Ab3xY9.wrenfold-tmp",
-                                         ".%1.Ab3x.wrenfold-tmp",
-                                         ".%1.Ab3xY9.wrenfold-tmp.1",
-                                         ".b.qpx.Ab3xY9.wrenfold-tmp",
-                                         ".a 1.qpx.Ab3xY9.wrenfold-tmp"}
-                                 .replaceInStrings("%1", target);
-    const QStringList left =
-        QStringList{".%1.Ab3xY9.wrenfold-tmp", ".%1.000000.wrenfold-tmp"}.replaceInStrings("%1", target);
-    for (const QString& name : kept + left) {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(name.toUtf8()) == name.size()) << name;
+    // The long names, of 250 and 255 bytes, leave their temporaries no room for the whole name, which is cut between
+    // characters of three and four bytes; the others hold wildcards of file listings and of Qt's text formatting.
+    const QString longName = 'a' + QString(80, QChar(0x8BB2)) + "12345.qpx";
+    QString longestName = "abc";
+    for (int i = 0; i < 62; ++i) longestName += QString::fromUcs4(U"\U0001F600", 1);
+    longestName += ".qpx";
+    ASSERT_EQ(QFile::encodeName(longName).size(), 250);
+    ASSERT_EQ(QFile::encodeName(longestName).size(), 255);
+    const QStringList targets{"a [1].qpx", "Talk%2.qpx", "Talk 50%3x.qpx", longName, longestName};
+    // A file system holds names of up to 255 bytes.
+    const auto isTooLong = [](const QString& name) { return QFile::encodeName(name).size() > 255; };
+
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        const QDir folder(ScratchPath("Tidy/" + QString::number(targets.indexOf(target)) + '/'));
+        // The user's own files, and names close to those of the temporaries: another file's, and a few near misses.
+        QStringList kept = QStringList{"%1.backup",
+                                       "%1.2024v1",
+                                       "%1.bak",
+                                       "%1.Ab3xY9",
+                                       ".%1.Ab3xY9",
+                                       "%1.Ab3xY9.wrenfold-tmp",
+                                       ".%1.Ab3x.wrenfold-tmp",
+                                       ".%1.Ab3xY9.wrenfold-tmp.1",
+                                       ".b.qpx.Ab3xY9.wrenfold-tmp",
+                                       ".a 1.qpx.Ab3xY9.wrenfold-tmp"}
+                               .replaceInStrings("%1", target);
+        kept.removeIf(isTooLong);
+        // What a write that was killed before its rename leaves.
+        const QString killed = [&] {
+            TReplacingFile write(folder.filePath(target));
+            EXPECT_TRUE(write.Open()) << write.ErrorString().toStdString();
+            return QFileInfo(write.Temporary().fileName()).fileName();
+        }();
+        QStringList left =
+            QStringList{".%1.Ab3xY9.wrenfold-tmp", ".%1.000000.wrenfold-tmp"}.replaceInStrings("%1", target);
+        left.removeIf(isTooLong);
+        left.append(killed);
+        for (const QString& name : kept + left) {
+            QFile file(folder.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(name.toUtf8()) == name.toUtf8().size())
+                << name.toStdString();
+        }
+
+        ReplaceFile(folder.filePath(target), "new");
+
+        EXPECT_THAT(folder.entryList(QDir::Files | QDir::Hidden),
+                    testing::UnorderedElementsAreArray(kept + QStringList{target}));
+        for (const QString& name : kept) {
+            EXPECT_EQ(ReadFile(folder.filePath(name)), name.toUtf8()) << name.toStdString();
+        }
+        EXPECT_EQ(ReadFile(folder.filePath(target)), "new");
     }
-
-    ReplaceFile(folder.filePath(target), "new");
-
-    EXPECT_THAT(folder.entryList(QDir::Files | QDir::Hidden),
-                testing::UnorderedElementsAreArray(kept + QStringList{target}));
-    for (const QString& name : kept) EXPECT_EQ(ReadFile(folder.filePath(name)), name.toUtf8()) << name;
 }
 
 TEST(ReplaceFile, LeavesTheTemporaryOfAWriteThatGoesOn) {
