@@ -58,8 +58,17 @@ QString Resolved(const QString& fileName) {
 
 /// A write holds its temporary locked for as long as it lives: the lock goes with its process, so a temporary that
 /// can be locked was left by a write that was killed. A file system without locks cannot tell, and frees them all.
-bool LockExclusively(const QFile& file) {
-    return flock(file.handle(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+bool LockExclusively(int handle) {
+    return flock(handle, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+/// Removes what a writer put in a work folder, and the folder. Only files lie there, all of them ours.
+void RemoveWorkFolder(const QString& folder) {
+    const QDir work(folder);
+    for (const QString& name : work.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile::remove(work.filePath(name));
+    }
+    QDir().rmdir(folder);
 }
 
 /// Each stray is removed while it is still locked. With the lock gone first, a write of the same file that has just
@@ -71,18 +80,48 @@ void RemoveStrayTemporaries(const QFileInfo& target) {
     const QDir folder = target.dir();
     // Only the suffix goes to the listing, whose wildcards would take a "[" in the file's name for their own.
     const QStringList suffix{QString('*') + kTemporarySuffix};
-    for (const QString& name : folder.entryList(suffix, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!stray.match(name).hasMatch()) continue;
-        QFile file(folder.filePath(name));
-        if (file.open(QIODevice::ReadOnly) && LockExclusively(file)) QFile::remove(file.fileName());
+    for (const QFileInfo& found : folder.entryInfoList(
+             suffix, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot)) {
+        if (!stray.match(found.fileName()).hasMatch()) continue;
+        const QString name = found.filePath();
+        const int handle = open(QFile::encodeName(name).constData(),
+                                (found.isDir() ? O_DIRECTORY : 0) | O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (handle < 0) continue;
+        if (!LockExclusively(handle)) {
+            // A write that goes on.
+        } else if (found.isDir()) {
+            RemoveWorkFolder(name);
+        } else {
+            QFile::remove(name);
+        }
+        close(handle);
     }
 }
 
 /// Locks a new temporary, unless a tidy-up by another write of the same file has just taken it for a stray.
-bool Claim(const QFile& file) {
+bool Claim(int handle) {
     struct stat status {};
-    if (flock(file.handle(), LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
-    return fstat(file.handle(), &status) == 0 && status.st_nlink > 0;
+    if (flock(handle, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
+    return fstat(handle, &status) == 0 && status.st_nlink > 0;
+}
+
+/// Why the file cannot be replaced; empty when it can.
+QString RefusalToReplace(const QFileInfo& target) {
+    if (target.isDir()) return "A folder has that name.";
+    // A file that its owner protected stays as it is.
+    if (target.exists() && !target.isWritable()) return "The file is write-protected.";
+    return {};
+}
+
+/// A rename that reaches the disk before the content would leave an empty file after a power cut. Empty when done.
+QString Synced(int handle) {
+    return fsync(handle) == 0 || errno == EINVAL ? QString() : qt_error_string(errno);
+}
+
+QString Renamed(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0
+               ? QString()
+               : qt_error_string(errno);
 }
 
 }  // namespace
@@ -112,9 +151,7 @@ bool TReplacingFile::Open() {
     Cancel();
     FError.clear();
     const QFileInfo target(FTarget);
-    if (target.isDir()) return Fail("A folder has that name.");
-    // A file that its owner protected stays as it is.
-    if (target.exists() && !target.isWritable()) return Fail("The file is write-protected.");
+    if (const QString refusal = RefusalToReplace(target); !refusal.isEmpty()) return Fail(refusal);
     RemoveStrayTemporaries(target);
 
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
@@ -123,7 +160,7 @@ bool TReplacingFile::Open() {
             if (QFileInfo::exists(FTemporary.fileName())) continue;
             return Fail(FTemporary.errorString());
         }
-        if (Claim(FTemporary)) {
+        if (Claim(FTemporary.handle())) {
             if (target.exists()) FTemporary.setPermissions(target.permissions());
             return true;
         }
@@ -147,13 +184,10 @@ bool TReplacingFile::Commit() {
     keeper.open(kept, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 
     QString reason = FTemporary.error() == QFileDevice::NoError ? QString() : FTemporary.errorString();
-    // A rename that reaches the disk before the content would leave an empty file after a power cut.
-    if (reason.isEmpty() && fsync(FTemporary.handle()) != 0 && errno != EINVAL) reason = qt_error_string(errno);
+    if (reason.isEmpty()) reason = Synced(FTemporary.handle());
     FTemporary.close();
     if (reason.isEmpty() && FTemporary.error() != QFileDevice::NoError) reason = FTemporary.errorString();
-    if (reason.isEmpty() && std::rename(QFile::encodeName(temporary), QFile::encodeName(FTarget)) != 0) {
-        reason = qt_error_string(errno);
-    }
+    if (reason.isEmpty()) reason = Renamed(temporary, FTarget);
     if (reason.isEmpty()) return true;
     QFile::remove(temporary);
     return Fail(reason);
@@ -171,6 +205,69 @@ QString TReplacingFile::ErrorString() const {
 }
 
 bool TReplacingFile::Fail(const QString& reason) {
+    FError = reason;
+    return false;
+}
+
+TReplacingWorkFile::TReplacingWorkFile(const QString& fileName) : FTarget(Resolved(fileName)) {}
+
+TReplacingWorkFile::~TReplacingWorkFile() {
+    Cancel();
+}
+
+bool TReplacingWorkFile::Open() {
+    Cancel();
+    FError.clear();
+    const QFileInfo target(FTarget);
+    if (const QString refusal = RefusalToReplace(target); !refusal.isEmpty()) return Fail(refusal);
+    RemoveStrayTemporaries(target);
+
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QString folder = TemporaryName(target);
+        const QByteArray encoded = QFile::encodeName(folder);
+        if (mkdir(encoded.constData(), S_IRWXU) != 0) {
+            if (errno == EEXIST) continue;
+            return Fail(qt_error_string(errno));
+        }
+        // A tidy-up by another write of the same file may take the new folder for a stray before it is locked.
+        const int handle = open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (handle >= 0 && Claim(handle)) {
+            FFolder = folder;
+            FHandle = handle;
+            return true;
+        }
+        if (handle >= 0) close(handle);
+    }
+    return Fail("No name for a temporary folder was free.");
+}
+
+QString TReplacingWorkFile::FileName() const {
+    return FHandle < 0 ? QString() : FFolder + '/' + QFileInfo(FTarget).fileName();
+}
+
+bool TReplacingWorkFile::Commit() {
+    if (FHandle < 0) return Fail(FError.isEmpty() ? "The file was not opened." : FError);
+    const QString work = FileName();
+    const int file = open(QFile::encodeName(work).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    QString reason = file < 0 ? qt_error_string(errno) : Synced(file);
+    if (file >= 0) close(file);
+    const QFileInfo target(FTarget);
+    if (reason.isEmpty() && target.exists()) QFile::setPermissions(work, target.permissions());
+    if (reason.isEmpty()) reason = Renamed(work, FTarget);
+    Cancel();
+    if (reason.isEmpty()) return true;
+    return Fail(reason);
+}
+
+void TReplacingWorkFile::Cancel() {
+    if (FHandle < 0) return;
+    // Removed while it is locked, as a stray is.
+    RemoveWorkFolder(FFolder);
+    close(FHandle);
+    FHandle = -1;
+}
+
+bool TReplacingWorkFile::Fail(const QString& reason) {
     FError = reason;
     return false;
 }

@@ -51,6 +51,39 @@ private:
     QString FError;
 };
 
+/// A new content for a file that a writer opens by name itself, as the encoders do, put in the file's place by
+/// `Commit`. The writer fills `FileName()`: a file of the target's own name, so that its extension still tells its
+/// type, in a hidden folder beside the target that is named and tidied as the temporaries of `TReplacingFile` are.
+/// The writer may leave temporaries of its own there too. A work file that is not committed goes with its folder.
+class TReplacingWorkFile {
+public:
+    explicit TReplacingWorkFile(const QString& fileName);
+    ~TReplacingWorkFile();
+    TReplacingWorkFile(const TReplacingWorkFile&) = delete;
+    TReplacingWorkFile& operator=(const TReplacingWorkFile&) = delete;
+
+    /// Makes the folder. The writer may then create the file.
+    bool Open();
+    /// Where the writer writes; empty before `Open`.
+    QString FileName() const;
+    /// Puts the file that the writer closed in the target's place, with the permissions of the file it replaces;
+    /// false, with the old file kept, when there is no such file or this step failed.
+    bool Commit();
+    /// Removes the folder and what the writer left in it.
+    void Cancel();
+    /// Why the last step failed.
+    QString ErrorString() const { return FError; }
+
+private:
+    bool Fail(const QString& reason);
+
+    QString FTarget;
+    QString FFolder;
+    /// Open on the folder, which it keeps locked, from `Open` until the folder goes; -1 meanwhile.
+    int FHandle = -1;
+    QString FError;
+};
+
 /// Creates the folder and its missing parents. Throws `EFileError`.
 void CreateFolder(const QString& folder);
 

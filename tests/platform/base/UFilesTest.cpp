@@ -81,10 +81,17 @@ TEST(ReplaceFile, TidiesOnlyTheTemporariesThatKilledWritesOfThatFileLeft) {
             EXPECT_TRUE(write.Open()) << write.ErrorString().toStdString();
             return QFileInfo(write.Temporary().fileName()).fileName();
         }();
+        // What an export that was killed leaves: its work folder, with the writer's file and that file's temporary.
+        const QString killedWork = [&] {
+            TReplacingWorkFile work(folder.filePath(target));
+            EXPECT_TRUE(work.Open()) << work.ErrorString().toStdString();
+            return QFileInfo(work.FileName()).dir().dirName();
+        }();
+        ASSERT_TRUE(folder.mkdir(killedWork));
         QStringList left =
             QStringList{".%1.Ab3xY9.wrenfold-tmp", ".%1.000000.wrenfold-tmp"}.replaceInStrings("%1", target);
         left.removeIf(isTooLong);
-        left.append(killed);
+        left += QStringList{killed, killedWork + '/' + target, killedWork + '/' + killed};
         for (const QString& name : kept + left) {
             QFile file(folder.filePath(name));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(name.toUtf8()) == name.toUtf8().size())
@@ -93,7 +100,7 @@ TEST(ReplaceFile, TidiesOnlyTheTemporariesThatKilledWritesOfThatFileLeft) {
 
         ReplaceFile(folder.filePath(target), "new");
 
-        EXPECT_THAT(folder.entryList(QDir::Files | QDir::Hidden),
+        EXPECT_THAT(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                     testing::UnorderedElementsAreArray(kept + QStringList{target}));
         for (const QString& name : kept) {
             EXPECT_EQ(ReadFile(folder.filePath(name)), name.toUtf8()) << name.toStdString();
@@ -229,16 +236,28 @@ TEST(ReplaceFile, KeepsThePermissionsAndTheLinkAndUncommittedLeavesNothing) {
     ASSERT_TRUE(QFile::link(real, link));
 
     ReplaceFile(link, "new");
+    EXPECT_EQ(ReadFile(real), "new");
+    EXPECT_EQ(mode(real), 0640);
     {
+        // A writer of its own makes its file with the mode it likes.
+        TReplacingWorkFile work(link);
+        ASSERT_TRUE(work.Open()) << work.ErrorString();
+        ReplaceFile(work.FileName(), "worked");
+        ASSERT_EQ(chmod(QFile::encodeName(work.FileName()).constData(), 0600), 0);
+        ASSERT_TRUE(work.Commit()) << work.ErrorString();
+
         TReplacingFile dropped(real);
         ASSERT_TRUE(dropped.Open());
         dropped.Temporary().write("dropped");
+        TReplacingWorkFile droppedWork(real);
+        ASSERT_TRUE(droppedWork.Open());
+        ReplaceFile(droppedWork.FileName(), "dropped");
     }
 
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(ReadFile(real), "new");
+    EXPECT_EQ(ReadFile(real), "worked");
     EXPECT_EQ(mode(real), 0640);
-    EXPECT_THAT(QFileInfo(real).dir().entryList(QDir::Files | QDir::Hidden | QDir::System),
+    EXPECT_THAT(QFileInfo(real).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                 testing::UnorderedElementsAre("real.qpx", "link.qpx"));
 }
 
