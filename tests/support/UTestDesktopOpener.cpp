@@ -23,7 +23,7 @@ QByteArray Quoted(const QString& text) {
 TTestDesktopOpener::TTestDesktopOpener(TOpenerKind kind)
     : FFolder(ScratchPath("Desktop helpers/")), FOldPath(qgetenv("PATH")) {
     const QDir folder(FFolder);
-    for (const char* name : {"calls", "processes"}) QFile::remove(folder.filePath(name));
+    for (const char* name : {"calls", "processes", "xdg-open"}) QFile::remove(folder.filePath(name));
     // The notes go to full paths, so that an opener that runs where none should is noted as well.
     const QByteArray note = "printf '%s\\n' \"$1\" >> " + Quoted(folder.filePath("calls")) + "\nprintf '%s\\n' $$ >> " +
                             Quoted(folder.filePath("processes")) + '\n';

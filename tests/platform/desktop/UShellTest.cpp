@@ -33,7 +33,8 @@ TEST(Shell, APresenceLockIsSharedAndVisibleToOthers) {
     EXPECT_TRUE(isFree());
 }
 
-TEST(Shell, TheDesktopIsHandedFilesFoldersAndAddressesAndSaysWhenItCannotOpenThem) {
+// On a display, where Qt looks for a browser of its own when the desktop has no opener.
+TEST(ShellOnDisplay, TheDesktopIsHandedFilesFoldersAndAddressesAndSaysWhenItCannotOpenThem) {
     const QString file = ScratchPath("Demo/MP4/Demo \"1\", $HOME.mp4");
     ReplaceFile(file, "video");
     const QString folder = QFileInfo(file).path();
@@ -60,6 +61,10 @@ TEST(Shell, TheDesktopIsHandedFilesFoldersAndAddressesAndSaysWhenItCannotOpenThe
             } else {
                 ASSERT_TRUE(WaitUntil([&] { return refusal.has_value(); })) << what << ' ' << int(kind);
                 EXPECT_THAT(refusal->toStdString(), testing::HasSubstr('"' + opened.toStdString() + '"')) << what;
+                // Without an opener, Qt's own search for a browser was what refused.
+                if (kind == TOpenerKind::Missing) {
+                    EXPECT_THAT(opener.Calls(), testing::IsEmpty()) << what;
+                }
             }
         }
     }
