@@ -20,8 +20,9 @@ void ReplaceFile(const QString& fileName, const QByteArray& content);
 
 /// A new content for a file, written to a temporary beside it and renamed over it by `Commit`. Until then the old file
 /// stays as it was; a replacement that is not committed removes its temporary. The temporary's name is one that only
-/// this program makes, ".<name>.<6 letters or digits>.wrenfold-tmp", and opening one first removes those that writes
-/// of the same file left when they were killed, never a file of any other name.
+/// this program makes, ".<name>.<6 letters or digits>.wrenfold-tmp", where a name too long to leave room for the rest
+/// is cut to fit. Opening one first removes the temporaries that writes of the same file left when they were killed,
+/// never a file of any other name.
 class TReplacingFile {
 public:
     /// A link is followed, so that the file it leads to is replaced and the link stays.
@@ -47,6 +48,39 @@ private:
 
     QString FTarget;
     QFile FTemporary;
+    QString FError;
+};
+
+/// A new content for a file that a writer opens by name itself, as the encoders do, put in the file's place by
+/// `Commit`. The writer fills `FileName()`: a file of the target's own name, so that its extension still tells its
+/// type, in a hidden folder beside the target that is named and tidied as the temporaries of `TReplacingFile` are.
+/// The writer may leave temporaries of its own there too. A work file that is not committed goes with its folder.
+class TReplacingWorkFile {
+public:
+    explicit TReplacingWorkFile(const QString& fileName);
+    ~TReplacingWorkFile();
+    TReplacingWorkFile(const TReplacingWorkFile&) = delete;
+    TReplacingWorkFile& operator=(const TReplacingWorkFile&) = delete;
+
+    /// Makes the folder. The writer may then create the file.
+    bool Open();
+    /// Where the writer writes; empty before `Open`.
+    QString FileName() const;
+    /// Puts the file that the writer closed in the target's place, with the permissions of the file it replaces;
+    /// false, with the old file kept, when there is no such file or this step failed.
+    bool Commit();
+    /// Removes the folder and what the writer left in it.
+    void Cancel();
+    /// Why the last step failed.
+    QString ErrorString() const { return FError; }
+
+private:
+    bool Fail(const QString& reason);
+
+    QString FTarget;
+    QString FFolder;
+    /// Open on the folder, which it keeps locked, from `Open` until the folder goes; -1 meanwhile.
+    int FHandle = -1;
     QString FError;
 };
 

@@ -32,11 +32,26 @@ constexpr int kUntilTheEnd = 0;
 
 enum class TAnswer { Done, Refused, NoHelper };
 
+/// A helper of the desktop, which goes its own way: in a session of its own, so that a Ctrl+C or the hang-up of the
+/// terminal that started this program reaches neither the helper nor the program it starts; and on beyond this
+/// program's end, when the object goes without ending the process and the system adopts it.
+class TDesktopHelper : public QProcess {
+public:
+    explicit TDesktopHelper(QObject* parent) : QProcess(parent) {
+        setChildProcessModifier([] { setsid(); });
+    }
+    ~TDesktopHelper() override {
+        // A QProcess that goes while its program runs kills the program and waits for it. Marked as ended, it only
+        // lets go of the process: it neither kills nor reaps it.
+        if (state() != NotRunning) setProcessState(NotRunning);
+    }
+};
+
 /// Runs a helper program of the desktop, and tells once, from the event loop, how it answered: by its end, or as done
-/// when it still runs after `answerMs`.
+/// when it still runs after `answerMs`. A helper that still runs when this program quits tells nothing and runs on.
 void AskDesktop(const QString& helper, const QStringList& arguments, int answerMs,
                 std::function<void(TAnswer)> onAnswer) {
-    auto* request = new QProcess(QCoreApplication::instance());
+    auto* request = new TDesktopHelper(QCoreApplication::instance());
     // Nothing is read from it, and a program that the opener starts may outlive this one.
     request->setStandardInputFile(QProcess::nullDevice());
     request->setStandardOutputFile(QProcess::nullDevice());

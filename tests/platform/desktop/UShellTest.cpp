@@ -1,6 +1,11 @@
 #include "platform/desktop/UShell.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <QUrl>
+#include <csignal>
+
+#include <unistd.h>
 
 #include "platform/base/UFiles.h"
 #include "support/UTestDesktopOpener.h"
@@ -28,7 +33,8 @@ TEST(Shell, APresenceLockIsSharedAndVisibleToOthers) {
     EXPECT_TRUE(isFree());
 }
 
-TEST(Shell, TheDesktopIsHandedFilesFoldersAndAddressesAndSaysWhenItCannotOpenThem) {
+// On a display, where Qt looks for a browser of its own when the desktop has no opener.
+TEST(ShellOnDisplay, TheDesktopIsHandedFilesFoldersAndAddressesAndSaysWhenItCannotOpenThem) {
     const QString file = ScratchPath("Demo/MP4/Demo \"1\", $HOME.mp4");
     ReplaceFile(file, "video");
     const QString folder = QFileInfo(file).path();
@@ -55,7 +61,50 @@ TEST(Shell, TheDesktopIsHandedFilesFoldersAndAddressesAndSaysWhenItCannotOpenThe
             } else {
                 ASSERT_TRUE(WaitUntil([&] { return refusal.has_value(); })) << what << ' ' << int(kind);
                 EXPECT_THAT(refusal->toStdString(), testing::HasSubstr('"' + opened.toStdString() + '"')) << what;
+                // Without an opener, Qt's own search for a browser was what refused.
+                if (kind == TOpenerKind::Missing) {
+                    EXPECT_THAT(opener.Calls(), testing::IsEmpty()) << what;
+                }
             }
         }
     }
+}
+
+namespace {
+
+constexpr char kCallsVariable[] = "CLIPWRIGHT_TEST_OPENER_CALLS";
+
+bool IsRunning(pid_t process) {
+    QFile status(QString("/proc/%1/stat").arg(process));
+    // The state follows the name in brackets; a process that has ended and waits to be reaped is a zombie, "Z".
+    return status.open(QIODevice::ReadOnly) && !status.readAll().contains(") Z ");
+}
+
+}  // namespace
+
+// The next test runs this as a program of its own: it hands a file to the desktop, and quits as soon as the desktop's
+// opener runs.
+TEST(Shell, DISABLED_HandsAFileToTheDesktopAndQuits) {
+    OpenFile(ScratchPath("Talk.mp4"), {});
+    ASSERT_TRUE(WaitUntil([] { return QFile::exists(qEnvironmentVariable(kCallsVariable)); }));
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
+TEST(Shell, TheDesktopsOpenerOutlivesTheProgramInASessionOfItsOwn) {
+    const TTestDesktopOpener opener(TOpenerKind::Stays);
+    qputenv(kCallsVariable, QFile::encodeName(opener.CallsFileName()));
+    const TToolResult program =
+        TryTool(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", "--gtest_filter=Shell.DISABLED_HandsAFileToTheDesktopAndQuits"});
+    qunsetenv(kCallsVariable);
+    ASSERT_EQ(program.ExitCode, 0) << program.Output.toStdString();
+
+    ASSERT_EQ(opener.Processes().size(), 1);
+    const auto process = static_cast<pid_t>(opener.Processes().first());
+    EXPECT_TRUE(IsRunning(process));
+    // Apart from the terminal's, so that a Ctrl+C there does not reach it.
+    EXPECT_EQ(getsid(process), process);
+    EXPECT_NE(getsid(process), getsid(0));
+    kill(process, SIGKILL);
 }

@@ -1,11 +1,7 @@
 #include "editor/export/engine/UVExporter.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <limits>
 
 #include "model/groups/UVGroup.h"
@@ -78,8 +74,14 @@ void TVExporter::SetOutput(const QString& output) {
     FFileExtension = info.suffix().isEmpty() ? QString() : '.' + info.suffix();
 }
 
-QString TVExporter::WorkFile() const {
-    return FFileDir + '.' + FFileName + ".part" + FFileExtension;
+QString TVExporter::WorkFile() {
+    if (!FWorkFile) {
+        FWorkFile.emplace(Output());
+        if (!FWorkFile->Open()) {
+            throw EFileError(QString("Cannot create file \"%1\". %2").arg(Output(), FWorkFile->ErrorString()));
+        }
+    }
+    return FWorkFile->FileName();
 }
 
 QString TVExporter::HtmlFile() const {
@@ -138,14 +140,12 @@ void TVExporter::Run(const std::stop_token& stop) {
 }
 
 void TVExporter::SettleWorkFile() {
-    const QString work = WorkFile();
-    if (!QFile::exists(work)) return;
+    if (!FWorkFile) return;
     // A rename over the old output, so that it stays whole until the new one is.
-    if (FErrorCode != exportFailed &&
-        std::rename(QFile::encodeName(work).constData(), QFile::encodeName(Output()).constData()) != 0) {
-        Fail(QString("Cannot create file \"%1\". %2").arg(Output(), QString::fromLocal8Bit(std::strerror(errno))));
+    if (FErrorCode != exportFailed && !FWorkFile->Commit()) {
+        Fail(QString("Cannot create file \"%1\". %2").arg(Output(), FWorkFile->ErrorString()));
     }
-    if (FErrorCode == exportFailed) QFile::remove(work);
+    FWorkFile.reset();
 }
 
 void TVExporter::ExportFrames(const std::stop_token& stop) {

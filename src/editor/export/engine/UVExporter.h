@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "editor/export/page/UVTemplate.h"
 #include "model/movie/UVMoviePlayer.h"
 #include "platform/base/UEvent.h"
+#include "platform/base/UFiles.h"
 #include "platform/base/UMainThread.h"
 #include "platform/drawing/UColor.h"
 #include "platform/drawing/UGeometry.h"
@@ -61,10 +63,11 @@ public:
     /// The file written, or the next of several.
     virtual QString Output() const;
     void SetOutput(const QString& output);
-    /// What a writer that streams fills instead of `Output`: hidden beside it, with its extension. It takes the
-    /// output's place once the export has completed or was cancelled, and goes if the export fails, so that a
-    /// failure keeps an earlier output whole.
-    QString WorkFile() const;
+    /// What a writer that streams fills instead of `Output`: a file of the output's name in a hidden folder beside
+    /// it (`TReplacingWorkFile`), made at the first call, on the exporter's thread. It takes the output's place once
+    /// the export has completed or was cancelled, and goes if the export fails, so that a failure keeps an earlier
+    /// output whole. Throws `EFileError`.
+    QString WorkFile();
     /// Beside the output, with its name.
     QString HtmlFile() const;
     /// Whether the page is written beside the output.
@@ -158,6 +161,7 @@ private:
     bool FHtml = false;
     TVWatcher FWatcher;
     TVTemplate FHtmlTemplate;
+    std::optional<TReplacingWorkFile> FWorkFile;
     TMatrix FMatrix;
 
     QStringList FCreatedFiles;

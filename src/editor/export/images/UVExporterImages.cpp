@@ -59,9 +59,16 @@ void TVExporterImages::WriteFrame() {
     if (const char* format = QtFormatOf(FileExtension())) {
         ReplaceFile(fileName, Encode(picture, format));
     } else {
-        TGifWriter gif(fileName, picture.size(), 0);
+        // The writer makes its file itself, so that it is written beside the old one as every file is.
+        TReplacingWorkFile work(fileName);
+        const auto check = [&](bool isDone) {
+            if (!isDone) throw EFileError(QString("Cannot create file \"%1\". %2").arg(fileName, work.ErrorString()));
+        };
+        check(work.Open());
+        TGifWriter gif(work.FileName(), picture.size(), 0);
         gif.WriteFrame(picture);
         gif.Finish();
+        check(work.Commit());
     }
     AddCreatedFile(fileName);
     ++FCount;

@@ -8,6 +8,7 @@
 #include "editor/export/UTestExport.h"
 #include "editor/export/images/UVExporterImages.h"
 #include "platform/base/UFiles.h"
+#include "support/UTestFilesBeside.h"
 #include "support/UTestFullDisk.h"
 #include "support/UTestItems.h"
 #include "support/UTestMedia.h"
@@ -178,6 +179,37 @@ TEST_F(Exporter, ACancelledExportClosesItsPartialFileAndListsNothing) {
     }
     // A closed video file can be read as far as it goes.
     EXPECT_GT(ProbeStream(ScratchPath("Demo/MP4/Demo.mp4"), "video")["nb_read_packets"].ToDouble(), 0);
+}
+
+TEST_F(Exporter, AWriterThatStreamsTouchesNoFileOfAnotherNameAndTidiesWhatAKilledExportLeft) {
+    const auto plant = [](const QString& fileName, const QByteArray& content) {
+        QDir().mkpath(QFileInfo(fileName).path());
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size()) << fileName;
+    };
+    for (const auto& [format, output] : {std::pair{testMP4, "MP4/Demo.mp4"},
+                                         {testWEBM, "WEBM/Demo.webm"},
+                                         {testWMV, "WMV/Demo.wmv"},
+                                         {testGIF, "GIF/Demo.gif"}}) {
+        SCOPED_TRACE(output);
+        const QFileInfo target(ScratchPath(QString("Demo/") + output));
+        const TFilesBeside beside(target.filePath());
+        // A name that the export once took for its own work; now it is any user's.
+        const QString user = target.dir().filePath('.' + target.completeBaseName() + ".part." + target.suffix());
+        plant(user, "the user's own");
+        // An export killed as it moved its index: the work folder, its file and the file's own temporary.
+        const QDir killed(target.dir().filePath('.' + target.fileName() + ".Dead42.wrenfold-tmp"));
+        plant(killed.filePath(target.fileName()), "half an export");
+        plant(killed.filePath('.' + target.fileName() + ".Index1.wrenfold-tmp"), "half an index");
+
+        const std::unique_ptr<TVExporter> exporter = Export(format);
+
+        ASSERT_EQ(Result, exportCompleted) << exporter->LastError();
+        EXPECT_GT(ProbeStream(target.filePath(), "video")["nb_read_packets"].ToDouble(), 0);
+        beside.ExpectKeptAndTidied();
+        EXPECT_EQ(ReadFile(user), "the user's own");
+        EXPECT_THAT(target.dir().entryList({"*.wrenfold-tmp"}, QDir::AllEntries | QDir::Hidden), testing::IsEmpty());
+    }
 }
 
 TEST_F(Exporter, ADestroyedExporterStopsAndReportsNothingMore) {

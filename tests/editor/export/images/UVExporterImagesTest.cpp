@@ -1,3 +1,5 @@
+#include "editor/export/images/UVExporterImages.h"
+
 #include <QImageReader>
 
 #include "contents/clips/UVImage.h"
@@ -6,6 +8,7 @@
 #include "model/transitions/UVTransition.h"
 #include "platform/base/UFiles.h"
 #include "support/UTestFilesBeside.h"
+#include "support/UTestFullDisk.h"
 #include "support/UTestItems.h"
 #include "support/UTestMedia.h"
 
@@ -139,4 +142,29 @@ TEST_F(ExportTest, AStillKeepsTheUsersFilesBesideIt) {
 
     ASSERT_EQ(Result, exportCompleted);
     beside.ExpectKeptAndTidied();
+}
+
+TEST_F(ImagesExport, AGifStillTakesTheOldOnesPlaceOnlyWhole) {
+    const QString file = Output("PNG", "Demo.gif");
+    const auto still = [&] {
+        TVExporterImages exporter(Movie, Root);
+        exporter.SetOutput(file);
+        exporter.SetA(500);
+        exporter.SetB(500);
+        return Run(exporter);
+    };
+    ASSERT_EQ(still(), exportCompleted);
+    EXPECT_EQ(ProbeStream(file, "video")["codec_name"], TValue("gif"));
+    const QByteArray old = ReadFile(file);
+    const TFilesBeside beside(file);
+
+    {
+        const TFullDisk fullDisk(64);
+        EXPECT_EQ(still(), exportFailed);
+    }
+    EXPECT_TRUE(ReadFile(file) == old) << "The earlier still is lost.";
+    ASSERT_EQ(still(), exportCompleted);
+    beside.ExpectKeptAndTidied();
+    EXPECT_THAT(QFileInfo(file).dir().entryList({"*.wrenfold-tmp"}, QDir::AllEntries | QDir::Hidden),
+                testing::IsEmpty());
 }

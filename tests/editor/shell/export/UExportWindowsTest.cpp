@@ -94,7 +94,10 @@ TEST_F(ExporterSummary, PlaysThePageOrElseTheLastVideo) {
     }
 }
 
-TEST_F(ExporterSummary, SaysWhatTheDesktopCouldNotOpen) {
+// On a display, where Qt looks for a browser of its own when the desktop has no opener.
+class ExporterSummaryOnDisplay : public ExporterSummary {};
+
+TEST_F(ExporterSummaryOnDisplay, SaysWhatTheDesktopCouldNotOpen) {
     const auto exporter = Export(0, true);
     TVExporterSummaryForm form(*exporter);
     form.show();
@@ -120,6 +123,10 @@ TEST_F(ExporterSummary, SaysWhatTheDesktopCouldNotOpen) {
         }
         ASSERT_TRUE(WaitUntil([&] { return !user.Messages.isEmpty(); })) << button << ' ' << int(kind);
         EXPECT_THAT(user.Messages.first().toStdString(), testing::HasSubstr('"' + named.toStdString() + '"'));
+        // Without an opener, Qt's own search for a browser was what refused.
+        if (kind == TOpenerKind::Missing) {
+            EXPECT_TRUE(opener.Calls().isEmpty()) << opener.Calls().join(", ").toStdString();
+        }
     }
     EXPECT_TRUE(form.isVisible());
 }
