@@ -1,7 +1,6 @@
 #include "platform/desktop/UShell.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 #include <QUrl>
 #include <csignal>
 
@@ -72,8 +71,6 @@ TEST(ShellOnDisplay, TheDesktopIsHandedFilesFoldersAndAddressesAndSaysWhenItCann
 
 namespace {
 
-constexpr char kCallsVariable[] = "CLIPWRIGHT_TEST_OPENER_CALLS";
-
 bool IsRunning(pid_t process) {
     QFile status(QString("/proc/%1/stat").arg(process));
     // The state follows the name in brackets; a process that has ended and waits to be reaped is a zombie, "Z".
@@ -82,22 +79,11 @@ bool IsRunning(pid_t process) {
 
 }  // namespace
 
-// The next test runs this as a program of its own: it hands a file to the desktop, and quits as soon as the desktop's
-// opener runs.
-TEST(Shell, DISABLED_HandsAFileToTheDesktopAndQuits) {
-    OpenFile(ScratchPath("Talk.mp4"), {});
-    ASSERT_TRUE(WaitUntil([] { return QFile::exists(qEnvironmentVariable(kCallsVariable)); }));
-    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
-    QCoreApplication::exec();
-}
-
 TEST(Shell, TheDesktopsOpenerOutlivesTheProgramInASessionOfItsOwn) {
     const TTestDesktopOpener opener(TOpenerKind::Stays);
-    qputenv(kCallsVariable, QFile::encodeName(opener.CallsFileName()));
-    const TToolResult program =
-        TryTool(QCoreApplication::applicationFilePath(),
-                {"--gtest_also_run_disabled_tests", "--gtest_filter=Shell.DISABLED_HandsAFileToTheDesktopAndQuits"});
-    qunsetenv(kCallsVariable);
+    // A program of its own hands a file to the desktop and quits as soon as the opener runs.
+    const TToolResult program = TryTool(QCoreApplication::applicationDirPath() + "/hand_to_desktop",
+                                        {ScratchPath("Talk.mp4"), opener.CallsFileName()});
     ASSERT_EQ(program.ExitCode, 0) << program.Output.toStdString();
 
     ASSERT_EQ(opener.Processes().size(), 1);
