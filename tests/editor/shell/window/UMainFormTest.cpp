@@ -356,10 +356,10 @@ TEST_F(MainWindowOnDisplay, AnAttemptThatAddsNothingLeavesTheHistoryAndTheMarkAs
         ASSERT_EQ(VSurface().Group(), target);
         PressKey(*window, Qt::Key_V, Qt::ControlModifier);
     };
-    const auto crop = [&](bool isFlipped) {
-        const auto dialog = WhenShown<TViewImage>([isFlipped](TViewImage& form) {
+    const auto crop = [&](bool isFlipped, bool isConfirmed) {
+        const auto dialog = WhenShown<TViewImage>([isFlipped, isConfirmed](TViewImage& form) {
             if (isFlipped) Click(Find(form, "btnFlipH"));
-            Click(Find(form, isFlipped ? "btnDone" : "btnCancel"));
+            Click(Find(form, isConfirmed ? "btnDone" : "btnCancel"));
         });
         Click(Find(popupOn({-300, 0}), "btCrop"));
     };
@@ -382,7 +382,8 @@ TEST_F(MainWindowOnDisplay, AnAttemptThatAddsNothingLeavesTheHistoryAndTheMarkAs
              pasteIntoTheGroup({300, 0});
          },
          false},
-        {"a crop, cancelled", [&] { crop(false); }, false},
+        {"a crop, cancelled", [&] { crop(false, false); }, false},
+        {"a crop, confirmed unchanged", [&] { crop(false, true); }, false},
         // Where anything changes, the one step comes before it.
         {"a sound dropped with one that is none",
          [&] {
@@ -400,7 +401,7 @@ TEST_F(MainWindowOnDisplay, AnAttemptThatAddsNothingLeavesTheHistoryAndTheMarkAs
              pasteIntoTheGroup({-300, 0});
          },
          true},
-        {"a crop, flipped", [&] { crop(true); }, true},
+        {"a crop, flipped", [&] { crop(true, true); }, true},
     };
     for (const auto& [name, attempt, isChange] : cases) {
         SCOPED_TRACE(name);
