@@ -660,6 +660,20 @@ TEST_F(MainWindowOnDisplay, TheBasicsPanelShowsThePoseThatAHandleAKeyOrAMenuLeav
              Drag(VTimeline(), onBlock(item, 7000), onBlock(item, 7000) + QPoint(pixelsFor(1000), 0));
              ASSERT_NE(item.A(), 0);
          }},
+        {"an item dragged to before the start", focus,
+         [&](TVActionContent& item) {
+             AddMove(item, 2000, 4000, {300, 0});
+             VTimeline().SetPlayhead(2444);
+             // The release puts the item back at the start, so the playhead sees the pose of before the drag again.
+             const QPoint from = onBlock(item, 7000);
+             Press(VTimeline(), from);
+             Hover(VTimeline(), from - QPoint(pixelsFor(500), 0));
+             Hover(VTimeline(), from - QPoint(pixelsFor(1000), 0));
+             ASSERT_LT(item.A(), 0);
+             ASSERT_EQ(shown(), pose(item));
+             Release(VTimeline(), from - QPoint(pixelsFor(1000), 0));
+             ASSERT_EQ(item.A(), 0);
+         }},
         {"an ease from the action's pop-up", focus,
          [&](TVActionContent& item) {
              AddMove(item, 2000, 4000, {300, 0});
