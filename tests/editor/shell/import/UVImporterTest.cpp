@@ -176,7 +176,10 @@ TEST_F(Importer, AnImportTakesItsOneStepBeforeItsFirstChangeAndNoneWhenItAddsNot
     const QStringList halfSequence{gonePicture, picture};
     const QStringList goneSequence{gonePicture, ScratchPath("gone/other.png")};
     const QString goneVideo = ScratchPath("gone/desktop.mp4");
-    const QString halfRecording = RecordInfo({{500, {goneVideo, MakeSound("Sound.wav", {.Seconds = 1})}}}, "half.info");
+    // Each clip that loads after the first must join the one step of the first.
+    const QString halfRecording = RecordInfo(
+        {{500, {goneVideo, MakeSound("Sound.wav", {.Seconds = 1}), MakeSound("Other sound.wav", {.Seconds = 1})}}},
+        "half.info");
     const QString goneRecording = RecordInfo({{500, {goneVideo, gonePicture}}}, "gone.info");
     const struct {
         const char* name;

@@ -356,10 +356,10 @@ TEST_F(MainWindowOnDisplay, AnAttemptThatAddsNothingLeavesTheHistoryAndTheMarkAs
         ASSERT_EQ(VSurface().Group(), target);
         PressKey(*window, Qt::Key_V, Qt::ControlModifier);
     };
-    const auto crop = [&](bool isFlipped) {
-        const auto dialog = WhenShown<TViewImage>([isFlipped](TViewImage& form) {
+    const auto crop = [&](bool isFlipped, bool isConfirmed) {
+        const auto dialog = WhenShown<TViewImage>([isFlipped, isConfirmed](TViewImage& form) {
             if (isFlipped) Click(Find(form, "btnFlipH"));
-            Click(Find(form, isFlipped ? "btnDone" : "btnCancel"));
+            Click(Find(form, isConfirmed ? "btnDone" : "btnCancel"));
         });
         Click(Find(popupOn({-300, 0}), "btCrop"));
     };
@@ -382,7 +382,8 @@ TEST_F(MainWindowOnDisplay, AnAttemptThatAddsNothingLeavesTheHistoryAndTheMarkAs
              pasteIntoTheGroup({300, 0});
          },
          false},
-        {"a crop, cancelled", [&] { crop(false); }, false},
+        {"a crop, cancelled", [&] { crop(false, false); }, false},
+        {"a crop, confirmed unchanged", [&] { crop(false, true); }, false},
         // Where anything changes, the one step comes before it.
         {"a sound dropped with one that is none",
          [&] {
@@ -400,7 +401,7 @@ TEST_F(MainWindowOnDisplay, AnAttemptThatAddsNothingLeavesTheHistoryAndTheMarkAs
              pasteIntoTheGroup({-300, 0});
          },
          true},
-        {"a crop, flipped", [&] { crop(true); }, true},
+        {"a crop, flipped", [&] { crop(true, true); }, true},
     };
     for (const auto& [name, attempt, isChange] : cases) {
         SCOPED_TRACE(name);
@@ -658,6 +659,20 @@ TEST_F(MainWindowOnDisplay, TheBasicsPanelShowsThePoseThatAHandleAKeyOrAMenuLeav
              VTimeline().SetPlayhead(3000);
              Drag(VTimeline(), onBlock(item, 7000), onBlock(item, 7000) + QPoint(pixelsFor(1000), 0));
              ASSERT_NE(item.A(), 0);
+         }},
+        {"an item dragged to before the start", focus,
+         [&](TVActionContent& item) {
+             AddMove(item, 2000, 4000, {300, 0});
+             VTimeline().SetPlayhead(2444);
+             // The release puts the item back at the start, so the playhead sees the pose of before the drag again.
+             const QPoint from = onBlock(item, 7000);
+             Press(VTimeline(), from);
+             Hover(VTimeline(), from - QPoint(pixelsFor(500), 0));
+             Hover(VTimeline(), from - QPoint(pixelsFor(1000), 0));
+             ASSERT_LT(item.A(), 0);
+             ASSERT_EQ(shown(), pose(item));
+             Release(VTimeline(), from - QPoint(pixelsFor(1000), 0));
+             ASSERT_EQ(item.A(), 0);
          }},
         {"an ease from the action's pop-up", focus,
          [&](TVActionContent& item) {

@@ -22,11 +22,16 @@ bool AskCrop(TVShellServices& shell, const TVResourceContent& clip, TVCropAndFli
                                              : shell.CropVideo(fileName, position, crop);
 }
 
-// The clip may be destroyed while the dialog is open. A dialog that is cancelled changes nothing, so it takes no undo
-// step either.
+bool Changes(const TVCropAndFlip& crop, const TVResourceContent& clip) {
+    return crop.FlipH != clip.FlipH || crop.FlipV != clip.FlipV ||
+           (!crop.CropRect.IsEmpty() && crop.CropRect != clip.CropRect());
+}
+
+// The clip may be destroyed while the dialog is open. A dialog that is cancelled or confirmed as it was changes
+// nothing, so it takes no undo step either.
 void CropAndFlip(TVShellServices& shell, const TObserver<TVResourceContent>& clip) {
     TVCropAndFlip crop{clip->CropRect(), clip->FlipH, clip->FlipV};
-    if (AskCrop(shell, *clip, crop) && clip) {
+    if (AskCrop(shell, *clip, crop) && clip && Changes(crop, *clip)) {
         VHistory().Push();
         clip->FlipH = crop.FlipH;
         clip->FlipV = crop.FlipV;

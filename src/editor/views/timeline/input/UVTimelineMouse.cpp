@@ -30,7 +30,10 @@ TVTimelineMouse::TVTimelineMouse(TVTimeline& view) : FView(view), FSideScroll(vi
 bool TVTimelineMouse::Release() {
     const TVTimelineHit press = EndPress();
     if (press.Kind == hitMedia || press.Kind == hitMediaHandle) {
+        // The rows may move the items in time once more, as one dragged to before the start goes back to it.
+        const TVPoseChanges changes(Group().Selection());
         if (FView.Arrange(true)) VMovie().SetModified();
+        changes.Announce();
         Broadcast(&FView, press.Kind == hitMedia ? messageMediaMoved : messageMediaResized);
         Broadcast(&FView, messageUpdateProperties);
     }
