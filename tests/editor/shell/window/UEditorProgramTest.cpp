@@ -1,5 +1,6 @@
 // The editor program itself, started as a user starts it and driven by the real pointer and keyboard.
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -22,6 +23,11 @@
 #include "support/UTestSupport.h"
 
 namespace {
+
+// How often a click or key is given again when the window it is meant for does not answer, and how long each one
+// has to take effect, before the test gives up.
+constexpr int kAttempts = 3;
+constexpr int kAnswerMs = 5'000;
 
 class EditorProgramOnDisplay : public testing::Test {
 protected:
@@ -56,6 +62,10 @@ protected:
         return XDoTool("search --onlyvisible --name ^" + title + '$').split('\n').first();
     }
 
+    static bool IsViewable(const QString& window) {
+        return TryTool("xwininfo", {"-id", window}).Output.contains("Map State: IsViewable");
+    }
+
     static bool IsWindowShown(const QString& title) {
         return !TryTool("xdotool", {"search", "--onlyvisible", "--name", '^' + title + '$'}).Output.isEmpty();
     }
@@ -76,21 +86,38 @@ protected:
 
     /// Clicks the close box that the window manager draws at the right end of the window's title bar.
     static void ClickCloseBox(const QString& window) {
-        const QString info = QString::fromUtf8(RunTool("xwininfo", {"-id", window}));
-        const auto value = [&info](const QString& name) {
-            return QRegularExpression(name + ":\\s+(-?\\d+)").match(info).captured(1).toInt();
+        const auto frameExtents = [&window] {
+            const QString answer = QString::fromUtf8(TryTool("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}).Output);
+            return answer.contains('=') ? answer.section('=', 1).split(',') : QStringList();
         };
-        // Left, right, top and bottom.
-        const QStringList frame =
-            QString::fromUtf8(RunTool("xprop", {"-id", window, "_NET_FRAME_EXTENTS"})).section('=', 1).split(',');
-        const int right = value("Absolute upper-left X") + value("Width");
-        const int titleMiddle = value("Absolute upper-left Y") - frame.value(2).trimmed().toInt() / 2;
-        XDoTool(QString("mousemove %1 %2 click 1").arg(right - 10).arg(titleMiddle));
+        // Until the window manager has framed the window there is no close box, and a click there lands in the
+        // window itself.
+        ASSERT_TRUE(WaitUntil([&] { return frameExtents().size() == 4; }));
+        // A window that is still being placed can move away from under the click: click again on its new place.
+        for (int attempt = 0; attempt < kAttempts && IsViewable(window); ++attempt) {
+            const QString info = QString::fromUtf8(RunTool("xwininfo", {"-id", window}));
+            const auto value = [&info](const QString& name) {
+                return QRegularExpression(name + ":\\s+(-?\\d+)").match(info).captured(1).toInt();
+            };
+            // Left, right, top and bottom.
+            const QStringList frame = frameExtents();
+            const int right = value("Absolute upper-left X") + value("Width");
+            const int titleMiddle = value("Absolute upper-left Y") - frame.value(2).trimmed().toInt() / 2;
+            XDoTool(QString("mousemove %1 %2 click 1").arg(right - 10).arg(titleMiddle));
+            const QDeadlineTimer answer(kAnswerMs);
+            while (IsViewable(window) && !answer.hasExpired()) FlushEvents();
+        }
     }
 
     /// Ctrl+E, then Publish in the options.
     void Export() {
-        XDoTool("key --window " + FWindow + " ctrl+e");
+        // A key sent while the window is still settling after its start can be lost: send it again; once the
+        // options are open, they are modal and the main window takes no second one.
+        for (int attempt = 0; attempt < kAttempts && !IsWindowShown("Export"); ++attempt) {
+            XDoTool("key --window " + FWindow + " ctrl+e");
+            const QDeadlineTimer answer(kAnswerMs);
+            while (!IsWindowShown("Export") && !answer.hasExpired()) FlushEvents();
+        }
         const QString options = AwaitWindow("Export");
         XDoTool("windowactivate --sync " + options);
         // Publish, 85 x 35, lies 6 px from the right edge and 7 px from the bottom.
