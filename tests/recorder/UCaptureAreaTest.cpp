@@ -7,6 +7,8 @@
 #include "media/recording/UCursorTrack.h"
 #include "media/recording/URecordInfo.h"
 #include "platform/base/UFiles.h"
+#include "recorder/capture/URecCursors.h"
+#include "recorder/capture/URecDesktop.h"
 #include "recorder/encoding/UVWorkerManager.h"
 #include "recorder/settings/UVConfig.h"
 #include "recorder/window/UMainForm.h"
@@ -234,14 +236,19 @@ TEST_F(CaptureAreaOnDisplay, ARecordingStartedAtOnceTakesWhereTheFrameStandsAndF
             firstClick = before.topLeft() + QPoint(100 + run, 80);
             // The physical right button, which is the user's left one.
             XDoTool(QString("mousemove %1 %2 click 3").arg(firstClick.x()).arg(firstClick.y()));
-            Pass(200);
+            // The click is judged where the area stands when the sampler takes it, and the first picture shows it
+            // there.
+            ASSERT_TRUE(WaitUntil([] { return RecCursors().ClickCount() == 1; }));
+            AwaitCapture(RecDesktop());
             const QPoint moved(100 + 40 * run, 60 + 30 * run);
             XDoTool(QString("windowmove %1 %2 %3").arg(frame).arg(moved.x()).arg(moved.y()));
             ASSERT_TRUE(WaitUntil([&] { return ServerWindowRect(frame).topLeft() == moved; }));
             after = ServerWindowRect(frame).marginsRemoved(kFrameBorder);
             secondClick = after.topLeft() + QPoint(300, 200 + run);
             XDoTool(QString("mousemove %1 %2 click 3").arg(secondClick.x()).arg(secondClick.y()));
-            Pass(200);
+            // Both reach the files before the recording stops: the click and a picture of where the frame went.
+            ASSERT_TRUE(WaitUntil([] { return RecCursors().ClickCount() == 2; }));
+            AwaitCapture(RecDesktop());
         });
         ASSERT_FALSE(video.isEmpty());
 
