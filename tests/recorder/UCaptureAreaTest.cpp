@@ -219,6 +219,35 @@ TEST_F(CaptureAreaOnDisplay, FullScreenRecordsExactlyTheWorkAreaAndThenTheWholeM
     }
 }
 
+// A window manager that refuses to put a window partly off the screen leaves the frame of a whole monitor at the
+// screen's corner, where its right and bottom edges lie off the screen.
+TEST_F(CaptureAreaOnDisplay, AFrameKeptOnTheScreenRecordsWhatItEnclosesThereAndNoneOfItself) {
+    ShowWindow(form.emplace());
+    TRegionForm& region = form->RegionForm();
+    Click(region.FullScreenButton());
+    const QString frame = QString::number(region.winId());
+    ASSERT_EQ(ServerWindowRect(frame), kMonitor.marginsAdded(kFrameBorder));
+    XDoTool(QString("windowmove %1 0 0").arg(frame));
+    ASSERT_TRUE(WaitUntil([&] { return ServerWindowRect(frame).topLeft() == QPoint(0, 0); }));
+
+    QRect recorder;
+    const auto [video, track] = Record([&] {
+        recorder = RecorderWindow();
+        Pass(300);
+    });
+    ASSERT_FALSE(video.isEmpty());
+    const QRect area(3, 3, 1916, 1076);
+    EXPECT_EQ(VConfig().RecentAreas().front(), area);
+    const std::vector<QImage> frames = DecodeFrames(video);
+    ASSERT_FALSE(frames.empty());
+    KeepShot("frame kept on the screen", frames.back());
+    for (const QImage& picture : frames) {
+        ASSERT_EQ(picture.size(), area.size());
+        EXPECT_EQ(ForeignPixels(picture, area, recorder), QRect());
+    }
+    EXPECT_TRUE(ShowsDesktopUnder(frames.back(), area, recorder));
+}
+
 // Qt may believe the frame to stand elsewhere than the X server has it, and the window manager may move the frame
 // while recording.
 TEST_F(CaptureAreaOnDisplay, ARecordingStartedAtOnceTakesWhereTheFrameStandsAndFollowsItWhenItMoves) {
