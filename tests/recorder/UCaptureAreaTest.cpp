@@ -7,6 +7,8 @@
 #include "media/recording/UCursorTrack.h"
 #include "media/recording/URecordInfo.h"
 #include "platform/base/UFiles.h"
+#include "recorder/capture/URecCursors.h"
+#include "recorder/capture/URecDesktop.h"
 #include "recorder/encoding/UVWorkerManager.h"
 #include "recorder/settings/UVConfig.h"
 #include "recorder/window/UMainForm.h"
@@ -217,6 +219,35 @@ TEST_F(CaptureAreaOnDisplay, FullScreenRecordsExactlyTheWorkAreaAndThenTheWholeM
     }
 }
 
+// A window manager that refuses to put a window partly off the screen leaves the frame of a whole monitor at the
+// screen's corner, where its right and bottom edges lie off the screen.
+TEST_F(CaptureAreaOnDisplay, AFrameKeptOnTheScreenRecordsWhatItEnclosesThereAndNoneOfItself) {
+    ShowWindow(form.emplace());
+    TRegionForm& region = form->RegionForm();
+    Click(region.FullScreenButton());
+    const QString frame = QString::number(region.winId());
+    ASSERT_EQ(ServerWindowRect(frame), kMonitor.marginsAdded(kFrameBorder));
+    XDoTool(QString("windowmove %1 0 0").arg(frame));
+    ASSERT_TRUE(WaitUntil([&] { return ServerWindowRect(frame).topLeft() == QPoint(0, 0); }));
+
+    QRect recorder;
+    const auto [video, track] = Record([&] {
+        recorder = RecorderWindow();
+        Pass(300);
+    });
+    ASSERT_FALSE(video.isEmpty());
+    const QRect area(3, 3, 1916, 1076);
+    EXPECT_EQ(VConfig().RecentAreas().front(), area);
+    const std::vector<QImage> frames = DecodeFrames(video);
+    ASSERT_FALSE(frames.empty());
+    KeepShot("frame kept on the screen", frames.back());
+    for (const QImage& picture : frames) {
+        ASSERT_EQ(picture.size(), area.size());
+        EXPECT_EQ(ForeignPixels(picture, area, recorder), QRect());
+    }
+    EXPECT_TRUE(ShowsDesktopUnder(frames.back(), area, recorder));
+}
+
 // Qt may believe the frame to stand elsewhere than the X server has it, and the window manager may move the frame
 // while recording.
 TEST_F(CaptureAreaOnDisplay, ARecordingStartedAtOnceTakesWhereTheFrameStandsAndFollowsItWhenItMoves) {
@@ -234,14 +265,19 @@ TEST_F(CaptureAreaOnDisplay, ARecordingStartedAtOnceTakesWhereTheFrameStandsAndF
             firstClick = before.topLeft() + QPoint(100 + run, 80);
             // The physical right button, which is the user's left one.
             XDoTool(QString("mousemove %1 %2 click 3").arg(firstClick.x()).arg(firstClick.y()));
-            Pass(200);
+            // The click is judged where the area stands when the sampler takes it, and the first picture shows it
+            // there.
+            ASSERT_TRUE(WaitUntil([] { return RecCursors().ClickCount() == 1; }));
+            AwaitCapture(RecDesktop());
             const QPoint moved(100 + 40 * run, 60 + 30 * run);
             XDoTool(QString("windowmove %1 %2 %3").arg(frame).arg(moved.x()).arg(moved.y()));
             ASSERT_TRUE(WaitUntil([&] { return ServerWindowRect(frame).topLeft() == moved; }));
             after = ServerWindowRect(frame).marginsRemoved(kFrameBorder);
             secondClick = after.topLeft() + QPoint(300, 200 + run);
             XDoTool(QString("mousemove %1 %2 click 3").arg(secondClick.x()).arg(secondClick.y()));
-            Pass(200);
+            // Both reach the files before the recording stops: the click and a picture of where the frame went.
+            ASSERT_TRUE(WaitUntil([] { return RecCursors().ClickCount() == 2; }));
+            AwaitCapture(RecDesktop());
         });
         ASSERT_FALSE(video.isEmpty());
 

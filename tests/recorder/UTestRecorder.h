@@ -6,6 +6,7 @@
 
 #include "foundation/settings/UVApp.h"
 #include "media/capture/UWASAudioRecorder.h"
+#include "recorder/capture/URec.h"
 #include "recorder/capture/UStopwatch.h"
 #include "recorder/settings/UVConfig.h"
 #include "support/UTestMedia.h"
@@ -46,6 +47,15 @@ inline QStringList FileNames(const QStringList& paths) {
 inline void Pass(int ms) {
     const TStopwatch stopwatch;
     EXPECT_TRUE(WaitUntil([&] { return stopwatch.ElapsedMs() >= ms; }));
+}
+
+/// Returns once a capture of `source` that began after the call has ended, and so every capture before it.
+inline void AwaitCapture(const TRec& source) {
+    // A capture begins by setting the clock, which it moves on, and only once the capture before it has ended.
+    for (int captures = 0; captures < 2; ++captures) {
+        const std::int64_t clock = source.Clock();
+        ASSERT_TRUE(WaitUntil([&] { return source.Clock() > clock; }));
+    }
 }
 
 class TRecorderTest : public testing::Test {

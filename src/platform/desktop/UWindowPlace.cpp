@@ -10,8 +10,9 @@
 
 namespace {
 
-// A window manager answers within milliseconds, but one that never answers must not hold up the program for long.
-constexpr int kAnswerPatienceMs = 2000;
+// A live window manager answers within milliseconds (25 ms at most on a machine loaded far past its cores), but this
+// waits on the main thread: one that has hung freezes the program's windows this long for each request.
+constexpr int kAnswerPatienceMs = 500;
 // Once it has answered, it may still be moving the frame that it keeps around the window.
 constexpr int kSettleMs = 100;
 

@@ -30,6 +30,14 @@ public:
     /// carry them out. Some window managers push a window that grows past the screen's edge back onto the screen;
     /// where it stands elsewhere than `wanted` at `wanted`'s size, it is asked once more for the place alone, which
     /// they grant. Gives where the window then stands.
+    ///
+    /// It blocks its thread, which for the program's own windows is the main one. For each of its two requests it
+    /// waits at most half a second, which a live window manager answers within milliseconds, so that one that has
+    /// hung freezes the windows for a second at most. An answer that leaves the window elsewhere than `wanted` is
+    /// followed while further moves come within 100 ms of each other, as from a window manager that moves the frame
+    /// it keeps around the window in steps. One that refuses to put the window partly off the screen, or answers too
+    /// late, leaves it elsewhere than `wanted`: what counts is where the window stands, as this gives it and `Rect`
+    /// reads it, never `wanted`.
     std::optional<QRect> Settle(const QRect& wanted) const;
 
 private:

@@ -59,6 +59,7 @@ void TRecCursors::Sample(TCursorState state, QPoint position, const QRect& area)
     if (!shape) return;
     const auto [image, hotspot] = FitPointerShape(*shape, TCursorsPointer::Width);
     FCursorsWritter.Push(Clock(), state, point, FCursorsWritter.Collection().Push(hotspot.x(), hotspot.y(), image));
+    if (state != TCursorState::Move) ++FClickCount;
 }
 
 }  // namespace recorder

@@ -38,7 +38,10 @@ public:
     /// Inside the border where the X server has the window, in the screen's own pixels. Qt's idea of the place can
     /// be stale or wrong, and the window manager may have put the window elsewhere than asked.
     QRect CaptureDeviceRect() const;
-    /// `CaptureDeviceRect` as far as it lies on the screen, and the window that it follows while recording.
+    /// `CaptureDeviceRect` as far as it lies on the screen, and the window that it follows while recording. A window
+    /// manager that refuses to put the frame partly off the screen leaves it elsewhere than asked, as one that filled
+    /// a monitor is left at the screen's corner and grows past its right and bottom edges: the area is what the frame
+    /// encloses where it stands, clipped to the screen, so that no pixel of the frame is recorded.
     TCaptureArea CaptureArea() const;
 
     // What the user sees and chooses is counted in the screen's own pixels, as the recording takes them, so that a

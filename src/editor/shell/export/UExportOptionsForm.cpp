@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <array>
 
 #include "controls/base/UControlPaint.h"
 #include "controls/buttons/UVFormButton.h"
@@ -247,11 +246,28 @@ void TExportOptionsForm::LoadFromMovie() {
     edPlayerAtEndURL->setText(player.AtEndURL);
     UpdatePlayerPanel();
     FLoading = false;
+    // The window shows the quality and the frame rates rounded, and a close writes them back so: a close that
+    // changes nothing writes what it would write now.
+    FUnchanged = WrittenBack();
 }
 
 void TExportOptionsForm::SaveToMovie() const {
-    const std::array<TDocument, 3> before = ExportSettingsOf(FMovie);
-    TVFormatCollection& formats = FMovie.Formats();
+    WriteBack(FMovie.Formats(), FMovie.Custom(), FMovie.Player());
+    // Every close writes the settings back, yet only one that changes them changes the movie.
+    if (ExportSettingsOf(FMovie) != FUnchanged) FMovie.SetModified();
+}
+
+std::array<TDocument, 3> TExportOptionsForm::WrittenBack() const {
+    // On copies, so that the movie stays as it is until the window closes.
+    TVFormatCollection formats;
+    formats.Open(FMovie.Formats().Save());
+    TVMovieCustom custom = FMovie.Custom();
+    TVMoviePlayer player = FMovie.Player();
+    WriteBack(formats, custom, player);
+    return {formats.Save(), custom.Save(), player.Save()};
+}
+
+void TExportOptionsForm::WriteBack(TVFormatCollection& formats, TVMovieCustom& custom, TVMoviePlayer& player) const {
     formats.Index = cbFormat->ItemIndex();
     formats.MP4().Quality = static_cast<float>(ValueOf(lbMP4Quality)) / 100;
     formats.WEBM().Quality = static_cast<float>(ValueOf(lbWEBMQuality)) / 100;
@@ -261,18 +277,14 @@ void TExportOptionsForm::SaveToMovie() const {
     formats.WMV().FrameRate = static_cast<float>(ValueOf(lbWMVFrameRate));
     formats.GIF().FrameRate = static_cast<float>(ValueOf(lbGIFFrameRate));
 
-    TVMovieCustom& custom = FMovie.Custom();
     custom.Enabled = cbCustomDimensions->ItemIndex() == 1;
     custom.Width = ValueOf(lbCustomWidth);
     custom.Height = ValueOf(lbCustomHeight);
 
-    TVMoviePlayer& player = FMovie.Player();
     player.Enabled = cbPlayer->ItemIndex() == 1;
     player.PlayBtn = cbPlayButton->ItemIndex() == 0;
     player.AtEndAction = static_cast<TAtEndAction>(std::max(0, cbPlayerAtEndAction->ItemIndex()));
     player.AtEndURL = edPlayerAtEndURL->text();
-    // Every close writes the settings back, yet only one that changes them changes the movie.
-    if (ExportSettingsOf(FMovie) != before) FMovie.SetModified();
 }
 
 void TExportOptionsForm::ShowFormat(int index) {

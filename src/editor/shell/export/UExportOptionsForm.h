@@ -1,18 +1,24 @@
 // The export options: format, quality, frame rate, output size and web player of the movie, before it is published.
 #pragma once
 
+#include <array>
+
 #include "controls/dialogs/UDialog.h"
+#include "platform/document/UDocument.h"
 
 class TVBulletNavigation;
 class TVButton;
 class TVComboBox;
 class TVFormButton;
+class TVFormatCollection;
 class TVLabel;
 class TVMovie;
 class TVNotebook;
 class TVNotebookPage;
 class QLabel;
 class QLineEdit;
+struct TVMovieCustom;
+struct TVMoviePlayer;
 
 class TExportOptionsForm : public TDialog {
 public:
@@ -29,6 +35,9 @@ private:
 
     void LoadFromMovie();
     void SaveToMovie() const;
+    /// What a close would write back now, as the movie's file holds it; the movie stays as it is.
+    std::array<TDocument, 3> WrittenBack() const;
+    void WriteBack(TVFormatCollection& formats, TVMovieCustom& custom, TVMoviePlayer& player) const;
     void ShowFormat(int index);
     void ShowPage(int page);
     void UpdateSizeDescription();
@@ -38,6 +47,8 @@ private:
     TVMovie& FMovie;
     bool FLoading = false;
     bool FPublished = false;
+    /// What a close that changes nothing writes back.
+    std::array<TDocument, 3> FUnchanged;
 
     TVNotebook* ntbPages = nullptr;
     TVBulletNavigation* Navigation = nullptr;

@@ -22,6 +22,7 @@
 #include "controls/values/UVLabel.h"
 #include "controls/values/UVTrackBar.h"
 #include "editor/shell/dialogs/media/UViewImage.h"
+#include "editor/shell/dialogs/settings/USettingsRows.h"
 #include "editor/shell/export/UExportOptionsForm.h"
 #include "editor/shell/export/UVExporterSummaryForm.h"
 #include "editor/shell/import/UVImporter.h"
@@ -198,21 +199,42 @@ TEST_F(MainWindowOnDisplay, EveryEditUndoAndRedoEnablesSaveAndEverySaveDisablesI
 }
 
 TEST_F(MainWindowOnDisplay, TheExportOptionsMarkTheMovieModifiedOnlyWhenASettingChanges) {
+    // The window shows these rounded, to whole frames and percents.
+    const auto storedUnrounded = [](TVMovie& movie) {
+        movie.Formats().MP4().FrameRate = 29.97f;
+        movie.Formats().MP4().Quality = 0.555f;
+    };
     const struct {
         const char* name;
+        std::function<void(TVMovie&)> stored;
         std::function<void(TExportOptionsForm&)> leave;
-        bool isModified;
-    } cases[] = {{"Esc", [](TExportOptionsForm& form) { PressKey(form, Qt::Key_Escape); }, false},
-                 {"close box", [](TExportOptionsForm& form) { form.close(); }, false},
-                 {"another format",
+        /// Null when the movie is to stay unmodified.
+        std::function<bool(TVMovie&)> holdsChange;
+    } cases[] = {{"Esc", nullptr, [](TExportOptionsForm& form) { PressKey(form, Qt::Key_Escape); }, nullptr},
+                 {"close box", nullptr, [](TExportOptionsForm& form) { form.close(); }, nullptr},
+                 {"another format", nullptr,
                   [](TExportOptionsForm& form) {
                       Find<TVComboBox>(form, "cbFormat").SetItemIndex(3);
                       form.close();
                   },
-                  true}};
-    for (const auto& [name, leave, isModified] : cases) {
+                  [](TVMovie& movie) { return movie.Formats().Index == 3; }},
+                 {"Esc, with settings shown rounded", storedUnrounded,
+                  [](TExportOptionsForm& form) { PressKey(form, Qt::Key_Escape); }, nullptr},
+                 {"another quality, with settings shown rounded", storedUnrounded,
+                  [](TExportOptionsForm& form) {
+                      SetValue(&Find<TVLabel>(form, "lbMP4Quality"), 60);
+                      form.close();
+                  },
+                  [](TVMovie& movie) { return movie.Formats().MP4().Quality == 0.6f; }}};
+    for (const auto& [name, stored, leave, holdsChange] : cases) {
         SCOPED_TRACE(name);
-        Start({SaveMovie("Demo.qpx")});
+        TVMovie movie;
+        movie.Root().Add<TVRectangle>().SetSpan(0, 1000);
+        if (stored) stored(movie);
+        const QString demo = VApp().DirMyMovies() + "Demo.qpx";
+        ASSERT_TRUE(movie.SaveAs(demo)) << movie.LastError();
+        const QByteArray saved = ReadFile(demo);
+        Start({demo});
         bool wasShown = false;
         const auto options = WhenShown<TExportOptionsForm>([&](TExportOptionsForm& form) {
             wasShown = true;
@@ -220,14 +242,17 @@ TEST_F(MainWindowOnDisplay, TheExportOptionsMarkTheMovieModifiedOnlyWhenASetting
         });
         PressKey(*window, Qt::Key_E, Qt::ControlModifier);
         ASSERT_TRUE(wasShown);
+        const bool isModified = holdsChange != nullptr;
         EXPECT_EQ(VMovie().Modified(), isModified);
         EXPECT_EQ(Find(*window, "btSave").isEnabled(), isModified);
+        EXPECT_TRUE(!holdsChange || holdsChange(VMovie()));
 
         // Closing the editor asks about changes only when there are some.
         TMessageAnswerer user({TModalResult::No});
         window->close();
         EXPECT_TRUE(closed);
         EXPECT_EQ(user.Messages.size(), isModified ? 1 : 0) << user.Messages.join('|').toStdString();
+        EXPECT_EQ(ReadFile(demo), saved);
     }
 }
 
