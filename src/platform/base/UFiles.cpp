@@ -141,7 +141,22 @@ void ReplaceFile(const QString& fileName, const QByteArray& content) {
     throw EFileError(QString("Cannot create file \"%1\". %2").arg(fileName, file.ErrorString()));
 }
 
-TReplacingFile::TReplacingFile(const QString& fileName) : FTarget(Resolved(fileName)) {}
+TReplacement::TReplacement(const QString& fileName) : FTarget(Resolved(fileName)) {}
+
+bool TReplacement::Begin() {
+    FError.clear();
+    const QFileInfo target(FTarget);
+    if (const QString refusal = RefusalToReplace(target); !refusal.isEmpty()) return Fail(refusal);
+    RemoveStrayTemporaries(target);
+    return true;
+}
+
+bool TReplacement::Fail(const QString& reason) {
+    FError = reason;
+    return false;
+}
+
+TReplacingFile::TReplacingFile(const QString& fileName) : TReplacement(fileName) {}
 
 TReplacingFile::~TReplacingFile() {
     Cancel();
@@ -149,10 +164,8 @@ TReplacingFile::~TReplacingFile() {
 
 bool TReplacingFile::Open() {
     Cancel();
-    FError.clear();
+    if (!Begin()) return false;
     const QFileInfo target(FTarget);
-    if (const QString refusal = RefusalToReplace(target); !refusal.isEmpty()) return Fail(refusal);
-    RemoveStrayTemporaries(target);
 
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         FTemporary.setFileName(TemporaryName(target));
@@ -204,12 +217,7 @@ QString TReplacingFile::ErrorString() const {
     return FError.isEmpty() ? FTemporary.errorString() : FError;
 }
 
-bool TReplacingFile::Fail(const QString& reason) {
-    FError = reason;
-    return false;
-}
-
-TReplacingWorkFile::TReplacingWorkFile(const QString& fileName) : FTarget(Resolved(fileName)) {}
+TReplacingWorkFile::TReplacingWorkFile(const QString& fileName) : TReplacement(fileName) {}
 
 TReplacingWorkFile::~TReplacingWorkFile() {
     Cancel();
@@ -217,10 +225,8 @@ TReplacingWorkFile::~TReplacingWorkFile() {
 
 bool TReplacingWorkFile::Open() {
     Cancel();
-    FError.clear();
+    if (!Begin()) return false;
     const QFileInfo target(FTarget);
-    if (const QString refusal = RefusalToReplace(target); !refusal.isEmpty()) return Fail(refusal);
-    RemoveStrayTemporaries(target);
 
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const QString folder = TemporaryName(target);
@@ -265,11 +271,6 @@ void TReplacingWorkFile::Cancel() {
     RemoveWorkFolder(FFolder);
     close(FHandle);
     FHandle = -1;
-}
-
-bool TReplacingWorkFile::Fail(const QString& reason) {
-    FError = reason;
-    return false;
 }
 
 void CreateFolder(const QString& folder) {

@@ -18,14 +18,31 @@ QByteArray ReadFile(const QString& fileName);
 /// Writes a temporary and renames it over `fileName`. Throws `EFileError`, leaving the old file and no temporary.
 void ReplaceFile(const QString& fileName, const QByteArray& content);
 
+/// What the two kinds of replacement below share: the file they replace, and why their last step failed.
+class TReplacement {
+public:
+    /// Why the last step failed.
+    QString ErrorString() const { return FError; }
+
+protected:
+    /// A link is followed, so that the file it leads to is replaced and the link stays.
+    explicit TReplacement(const QString& fileName);
+    /// Forgets the last failure, refuses a target that cannot be replaced, and removes the temporaries that writes of
+    /// the same file left when they were killed. False, with the reason, on a refusal.
+    bool Begin();
+    bool Fail(const QString& reason);
+
+    QString FTarget;
+    QString FError;
+};
+
 /// A new content for a file, written to a temporary beside it and renamed over it by `Commit`. Until then the old file
 /// stays as it was; a replacement that is not committed removes its temporary. The temporary's name is one that only
 /// this program makes, ".<name>.<6 letters or digits>.wrenfold-tmp", where a name too long to leave room for the rest
 /// is cut to fit. Opening one first removes the temporaries that writes of the same file left when they were killed,
 /// never a file of any other name.
-class TReplacingFile {
+class TReplacingFile : public TReplacement {
 public:
-    /// A link is followed, so that the file it leads to is replaced and the link stays.
     explicit TReplacingFile(const QString& fileName);
     ~TReplacingFile();
     TReplacingFile(const TReplacingFile&) = delete;
@@ -40,22 +57,18 @@ public:
     bool Commit();
     /// Removes the temporary.
     void Cancel();
-    /// Why the last step failed.
+    /// Why the last step failed, the temporary's own error included.
     QString ErrorString() const;
 
 private:
-    bool Fail(const QString& reason);
-
-    QString FTarget;
     QFile FTemporary;
-    QString FError;
 };
 
 /// A new content for a file that a writer opens by name itself, as the encoders do, put in the file's place by
 /// `Commit`. The writer fills `FileName()`: a file of the target's own name, so that its extension still tells its
 /// type, in a hidden folder beside the target that is named and tidied as the temporaries of `TReplacingFile` are.
 /// The writer may leave temporaries of its own there too. A work file that is not committed goes with its folder.
-class TReplacingWorkFile {
+class TReplacingWorkFile : public TReplacement {
 public:
     explicit TReplacingWorkFile(const QString& fileName);
     ~TReplacingWorkFile();
@@ -71,17 +84,11 @@ public:
     bool Commit();
     /// Removes the folder and what the writer left in it.
     void Cancel();
-    /// Why the last step failed.
-    QString ErrorString() const { return FError; }
 
 private:
-    bool Fail(const QString& reason);
-
-    QString FTarget;
     QString FFolder;
     /// Open on the folder, which it keeps locked, from `Open` until the folder goes; -1 meanwhile.
     int FHandle = -1;
-    QString FError;
 };
 
 /// Creates the folder and its missing parents. Throws `EFileError`.
