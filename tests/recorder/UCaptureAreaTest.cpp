@@ -233,7 +233,7 @@ TEST_F(CaptureAreaOnDisplay, AFrameKeptOnTheScreenRecordsWhatItEnclosesThereAndN
     QRect recorder;
     const auto [video, track] = Record([&] {
         recorder = RecorderWindow();
-        Pass(300);
+        AwaitCapture(RecDesktop());
     });
     ASSERT_FALSE(video.isEmpty());
     const QRect area(3, 3, 1916, 1076);

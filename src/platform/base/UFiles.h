@@ -27,6 +27,9 @@ public:
 protected:
     /// A link is followed, so that the file it leads to is replaced and the link stays.
     explicit TReplacement(const QString& fileName);
+    ~TReplacement() = default;
+    TReplacement(const TReplacement&) = delete;
+    TReplacement& operator=(const TReplacement&) = delete;
     /// Forgets the last failure, refuses a target that cannot be replaced, and removes the temporaries that writes of
     /// the same file left when they were killed. False, with the reason, on a refusal.
     bool Begin();

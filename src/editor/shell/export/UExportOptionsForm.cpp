@@ -53,11 +53,6 @@ TVLabel* AddNumber(QWidget& page, const QString& name, const QString& caption, c
     return label;
 }
 
-/// What the window edits, as the movie's file holds it.
-std::array<TDocument, 3> ExportSettingsOf(TVMovie& movie) {
-    return {movie.Formats().Save(), movie.Custom().Save(), movie.Player().Save()};
-}
-
 /// A plain panel docked below the others, which holds rows of its own.
 TControl* AddPanel(QWidget& page, const QString& name, int height) {
     TControl& panel = AddSettingsRow(page, height);
@@ -252,9 +247,11 @@ void TExportOptionsForm::LoadFromMovie() {
 }
 
 void TExportOptionsForm::SaveToMovie() const {
+    // A close that would write back only what the window was given, rounded as it shows it, leaves the movie as it
+    // is: neither its values nor its mark change.
+    if (WrittenBack() == FUnchanged) return;
     WriteBack(FMovie.Formats(), FMovie.Custom(), FMovie.Player());
-    // Every close writes the settings back, yet only one that changes them changes the movie.
-    if (ExportSettingsOf(FMovie) != FUnchanged) FMovie.SetModified();
+    FMovie.SetModified();
 }
 
 std::array<TDocument, 3> TExportOptionsForm::WrittenBack() const {

@@ -246,6 +246,10 @@ TEST_F(MainWindowOnDisplay, TheExportOptionsMarkTheMovieModifiedOnlyWhenASetting
         EXPECT_EQ(VMovie().Modified(), isModified);
         EXPECT_EQ(Find(*window, "btSave").isEnabled(), isModified);
         EXPECT_TRUE(!holdsChange || holdsChange(VMovie()));
+        // A close that changes nothing leaves even the values that the window shows rounded as they were.
+        if (!holdsChange) {
+            EXPECT_EQ(VMovie().Formats().Save(), movie.Formats().Save());
+        }
 
         // Closing the editor asks about changes only when there are some.
         TMessageAnswerer user({TModalResult::No});
