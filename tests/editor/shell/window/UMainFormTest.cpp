@@ -457,7 +457,9 @@ TEST_F(MainWindowOnDisplay, AnAttemptThatAddsNothingLeavesTheHistoryAndTheMarkAs
             EXPECT_EQ(VHistory().Count(), count);
             EXPECT_EQ(VHistory().ItemIndex(), index);
         } else {
-            // One step back is the movie as it was. The shortcut waits for the window that a message box had.
+            // One step back is the movie as it was. The shortcut needs the window active, which a message box or a
+            // hand-over may have left to another: ask for it as the user's click on it would.
+            window->activateWindow();
             ASSERT_TRUE(WaitUntil([this] { return window->isActiveWindow(); }));
             PressKey(*window, Qt::Key_Z, Qt::ControlModifier);
             EXPECT_EQ(VMovie().Root().Save(), before);
