@@ -1,15 +1,17 @@
 // Clipwright's benchmarks: each row times our work and what it is held against, side by side in one run, and prints
 // the median ratio beside its target. Not a test: it is built with everything and run by hand or by scripts/bench.
 //
-// Usage: Benchmarks [--runs N] [--only WORD] [--folder DIR]
-// It also runs itself, with other options, for the work that needs a process of its own.
+// `Benchmarks --help` gives the usage. It also runs itself, with other options, for the work that needs a process of
+// its own.
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "UBenchArguments.h"
 #include "UBenchDisplay.h"
 #include "UBenchOnDisplay.h"
+#include "UBenchSupervisor.h"
 #include "contents/UContents.h"
 #include "controls/application/UApplication.h"
 #include "controls/cursors/UUtilsCursors.h"
@@ -19,61 +21,12 @@
 
 namespace {
 
-struct TArguments {
-    int Runs = 3;
-    QString Only;
-    QString Folder;
-    float PeakSeconds = 0;
-    // The work of a process of its own on a display: what it is given.
-    int RecordSeconds = 0;
-    QString Play;
-    QString Repaint;
-    float Playhead = 0;
-    QString Scroll;
-    int RowsPerSecond = 0;
-
-    bool OnDisplay() const { return RecordSeconds > 0 || !Play.isEmpty() || !Repaint.isEmpty() || !Scroll.isEmpty(); }
-};
-
-TArguments Parse(int argc, char** argv) {
-    TArguments arguments;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const QString word = argv[i], value = QString::fromLocal8Bit(argv[i + 1]);
-        if (word == "--runs")
-            arguments.Runs = std::max(1, value.toInt());
-        else if (word == "--only")
-            arguments.Only = value;
-        else if (word == "--folder")
-            arguments.Folder = value;
-        else if (word == "--export-for-peak")
-            arguments.PeakSeconds = value.toFloat();
-        else if (word == "--record")
-            arguments.RecordSeconds = value.toInt();
-        else if (word == "--play")
-            arguments.Play = value;
-        else if (word == "--repaint")
-            arguments.Repaint = value;
-        else if (word == "--playhead")
-            arguments.Playhead = value.toFloat();
-        else if (word == "--scroll")
-            arguments.Scroll = value;
-        else if (word == "--rows-per-second")
-            arguments.RowsPerSecond = value.toInt();
-        else
-            throw EError("Unknown option " + word);
-    }
-    const QStringList groups{"",     "export",    "effects",  "documents", "memory",
-                             "idle", "recording", "playback", "repaint"};
-    if (!groups.contains(arguments.Only)) throw EError("There is no group " + arguments.Only);
-    return arguments;
-}
-
 void Print(const QString& text) {
     std::fputs(text.toUtf8().constData(), stdout);
     std::fflush(stdout);
 }
 
-int RunRows(const TArguments& arguments, const TBenchSettings& settings) {
+int RunRows(const TBenchArguments& arguments, const TBenchSettings& settings) {
     Print("Making the inputs...\n");
     const TBenchInputs inputs = MakeInputs(settings.Folder);
     std::vector<TBenchRow> rows;
@@ -96,7 +49,7 @@ int RunRows(const TArguments& arguments, const TBenchSettings& settings) {
 }
 
 /// As the recorder or the editor starts, on the display that DISPLAY names, with the work of one row.
-int RunOnDisplay(int argc, char** argv, const TArguments& arguments) {
+int RunOnDisplay(int argc, char** argv, const TBenchArguments& arguments) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     TApplication application(argc, argv);
     int result = 1;
@@ -122,22 +75,14 @@ int RunOnDisplay(int argc, char** argv, const TArguments& arguments) {
     return result;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+/// The run, or one process of it, with settings and documents of its own.
+int Run(int argc, char** argv, const TBenchArguments& arguments) {
     // Our own settings and documents, away from the user's; no window is shown but on a display of our own.
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     qputenv("LC_ALL", "C.UTF-8");
-    TArguments arguments;
-    try {
-        arguments = Parse(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", MessageOf(error).toUtf8().constData());
-        return 1;
-    }
     if (arguments.OnDisplay()) return RunOnDisplay(argc, argv, arguments);
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -160,4 +105,22 @@ int main(int argc, char** argv) {
     }
     ReleaseProcessWideObjects();
     return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TBenchArguments arguments;
+    try {
+        arguments = ParseBenchArguments(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n\n%s", MessageOf(error).toUtf8().constData(), kBenchUsage);
+        return 2;
+    }
+    if (arguments.Help) {
+        std::fputs(kBenchUsage, stdout);
+        return 0;
+    }
+    const auto run = [&] { return Run(argc, argv, arguments); };
+    return arguments.IsPartOfARun() ? run() : RunSupervised(run);
 }
