@@ -56,7 +56,8 @@ bool TMFWritter::Open(TFFmpegChannels channels) {
     const auto step = [this](const char* failure, const auto& work) {
         QString cause;
         if (TryEncoding(cause, work)) return true;
-        FLastError = failure;
+        // The cause names the file and says what the system refused.
+        FLastError = QString("%1. %2").arg(failure, cause);
         return false;
     };
     if (LowerExtension(FFilename) != ".mp4") {

@@ -137,8 +137,18 @@ QByteArray ReadFile(const QString& fileName) {
 
 void ReplaceFile(const QString& fileName, const QByteArray& content) {
     TReplacingFile file(fileName);
-    if (file.Open() && file.Temporary().write(content) == content.size() && file.Commit()) return;
+    if (file.Open() && WriteWhole(file.Temporary(), content) && file.Commit()) return;
     throw EFileError(QString("Cannot create file \"%1\". %2").arg(fileName, file.ErrorString()));
+}
+
+bool WriteWhole(QFile& file, QByteArrayView bytes) {
+    // A write that the disk cuts short gives no reason; the next one meets the limit at once and gives it.
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0) return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
 }
 
 TReplacement::TReplacement(const QString& fileName) : FTarget(Resolved(fileName)) {}
@@ -217,7 +227,7 @@ QString TReplacingFile::ErrorString() const {
     return FError.isEmpty() ? FTemporary.errorString() : FError;
 }
 
-TReplacingWorkFile::TReplacingWorkFile(const QString& fileName) : TReplacement(fileName) {}
+TReplacingWorkFile::TReplacingWorkFile(const QString& fileName) : TReplacement(fileName), FFileName(fileName) {}
 
 TReplacingWorkFile::~TReplacingWorkFile() {
     Cancel();
@@ -271,6 +281,11 @@ void TReplacingWorkFile::Cancel() {
     RemoveWorkFolder(FFolder);
     close(FHandle);
     FHandle = -1;
+}
+
+QString TReplacingWorkFile::Reported(const QString& text) const {
+    const QString work = FileName();
+    return work.isEmpty() ? text : QString(text).replace(work, FFileName);
 }
 
 void CreateFolder(const QString& folder) {

@@ -18,6 +18,9 @@ QByteArray ReadFile(const QString& fileName);
 /// Writes a temporary and renames it over `fileName`. Throws `EFileError`, leaving the old file and no temporary.
 void ReplaceFile(const QString& fileName, const QByteArray& content);
 
+/// Writes all of `bytes`; false when the file took less, with its `errorString()` giving the system's reason.
+bool WriteWhole(QFile& file, QByteArrayView bytes);
+
 /// What the two kinds of replacement below share: the file they replace, and why their last step failed.
 class TReplacement {
 public:
@@ -87,8 +90,13 @@ public:
     bool Commit();
     /// Removes the folder and what the writer left in it.
     void Cancel();
+    /// `text`, a writer's report on `FileName()`, as a report on the file that was asked for: the folder is hidden
+    /// and goes, so a path in it would lead the user nowhere.
+    QString Reported(const QString& text) const;
 
 private:
+    /// As it was asked for, a link too.
+    QString FFileName;
     QString FFolder;
     /// Open on the folder, which it keeps locked, from `Open` until the folder goes; -1 meanwhile.
     int FHandle = -1;

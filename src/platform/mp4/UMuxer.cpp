@@ -26,7 +26,10 @@ void TMuxer::OpenFile() {
 void TMuxer::WriteHeader(TFFmpegOptions& options) {
     int result = avformat_write_header(FContext.get(), options.Address());
     if (result >= 0 && FContext->pb) result = FContext->pb->error;
-    if (result < 0) throw EEncodeError("Error occurred when opening output file: " + FFmpegErrorText(result));
+    if (result < 0) {
+        throw EEncodeError(
+            QString("Error occurred when opening output file '%1': %2").arg(FFileName, FFmpegErrorText(result)));
+    }
 }
 
 void TMuxer::WritePacket(AVPacket& packet) {

@@ -159,7 +159,8 @@ TEST_F(FFmpegWritter, ADiskThatIsFullForTheHeaderOrTheTrailerIsNoSuccess) {
     {
         const TFullDisk disk(10);
         EXPECT_FALSE(Writter.Initialize(ScratchPath("a.mp4"), {channelVideo}));
-        EXPECT_THAT(Writter.LastError().toStdString(), HasSubstr("Error occurred when opening output file: "));
+        EXPECT_EQ(Writter.LastError(),
+                  "Error occurred when opening output file '" + ScratchPath("a.mp4") + "': File too large");
     }
     const QString file = ScratchPath("b.mp4");
     ASSERT_TRUE(Writter.Initialize(file, {channelVideo}));

@@ -39,14 +39,18 @@ TEST(MFWritter, WritesMainProfileAndAacWithTheIndexInFront) {
 TEST(MFWritter, AFailedStartSaysWhyAndSparesAnExistingFile) {
     const QString existing = ScratchPath("old.mp4");
     ReplaceFile(existing, "old");
+    const QString missing = ScratchPath("missing") + "/a.mp4";
+    const QString full = ScratchPath("full.mp4");
+    // What failed, and the cause that it gives.
     const struct {
         QString file;
         int width;
-        const char* error;
-    } cases[] = {{ScratchPath("a.wmv"), 100, "Cannot create sink writter"},
-                 {ScratchPath("missing") + "/a.mp4", 100, "Cannot create sink writter"},
-                 {existing, 0, "Cannot add video stream"},
-                 {ScratchPath("full.mp4"), 100, "Cannot begin writting"}};
+        QString error;
+    } cases[] = {
+        {ScratchPath("a.wmv"), 100, "Cannot create sink writter"},
+        {missing, 100, "Cannot create sink writter. Could not open '" + missing + "': No such file or directory"},
+        {existing, 0, "Cannot add video stream. Could not open video codec: Invalid argument"},
+        {full, 100, "Cannot begin writting. Error occurred when opening output file '" + full + "': File too large"}};
     for (const auto& [file, width, error] : cases) {
         const TFullDisk disk(10);
         TMFWritter writter(file);

@@ -39,7 +39,11 @@ TEST(ReplaceFile, AFullDiskLeavesTheOldFileAndNothingElse) {
 
     for (const int size : {200, 200'000}) {
         const TFullDisk fullDisk(100);
-        EXPECT_THROW(ReplaceFile(fileName, QByteArray(size, 'x')), EFileError) << size;
+        // A write that the disk cuts short still gives the reason.
+        EXPECT_THAT([&] { ReplaceFile(fileName, QByteArray(size, 'x')); },
+                    testing::ThrowsMessage<EFileError>(testing::StrEq(
+                        QString("Cannot create file \"%1\". File too large").arg(fileName).toStdString())))
+            << size;
     }
 
     EXPECT_EQ(ReadFile(fileName), "old");

@@ -189,7 +189,8 @@ void TVExporter::Finish() {
 void TVExporter::Fail(const QString& error) {
     if (FErrorCode == exportFailed) return;
     FErrorCode = exportFailed;
-    FLastError = error;
+    // The writers know only the work file, which the user never chose and which goes with the failure.
+    FLastError = FWorkFile ? FWorkFile->Reported(error) : error;
 }
 
 void TVExporter::Initialize() {

@@ -77,7 +77,7 @@ public:
     /// After `OnFinish`: the full paths of what was written, output first and then the page. Empty unless the
     /// export completed.
     const QStringList& CreatedFiles() const { return FCreatedFiles; }
-    /// After `OnFinish(exportFailed)`: why.
+    /// After `OnFinish(exportFailed)`: why, about the files that were asked for.
     const QString& LastError() const { return FLastError; }
     /// From `Start` until `OnFinish` is fired.
     bool Running() const { return FRunning; }

@@ -87,7 +87,8 @@ TGifWriter::TGifWriter(const QString& fileName, QSize size, int delay) : FFile(f
     if (size.isEmpty() || size.width() > kMaxSide || size.height() > kMaxSide) {
         throw EError(QString("An animated GIF cannot be %1 x %2 pixels.").arg(size.width()).arg(size.height()));
     }
-    Require(FFile.open(QIODevice::WriteOnly));
+    // Unbuffered, so that a full disk fails the write that meets it, which then gives the reason.
+    Require(FFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     TGifEncoder header(size);
     header.PutEndlessLoop();
     Write(header.TakeBytes());
@@ -113,7 +114,7 @@ void TGifWriter::WriteOldestFrame() {
 }
 
 void TGifWriter::Write(const QByteArray& bytes) {
-    Require(FFile.write(bytes) == bytes.size());
+    Require(WriteWhole(FFile, bytes));
 }
 
 void TGifWriter::Require(bool isWritten) const {

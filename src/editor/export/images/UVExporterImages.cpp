@@ -65,9 +65,13 @@ void TVExporterImages::WriteFrame() {
             if (!isDone) throw EFileError(QString("Cannot create file \"%1\". %2").arg(fileName, work.ErrorString()));
         };
         check(work.Open());
-        TGifWriter gif(work.FileName(), picture.size(), 0);
-        gif.WriteFrame(picture);
-        gif.Finish();
+        try {
+            TGifWriter gif(work.FileName(), picture.size(), 0);
+            gif.WriteFrame(picture);
+            gif.Finish();
+        } catch (const EError& error) {
+            throw EFileError(work.Reported(MessageOf(error)));
+        }
         check(work.Commit());
     }
     AddCreatedFile(fileName);

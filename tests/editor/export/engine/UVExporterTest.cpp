@@ -9,11 +9,14 @@
 #include "editor/export/images/UVExporterImages.h"
 #include "platform/base/UFiles.h"
 #include "support/UTestFilesBeside.h"
-#include "support/UTestFullDisk.h"
 #include "support/UTestItems.h"
 #include "support/UTestMedia.h"
+#include "support/UTestSmallDisk.h"
 
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 struct Exporter : ExportTest {
     Exporter() {
@@ -121,13 +124,17 @@ TEST_F(Exporter, AnOutputThatCannotBeWrittenFailsWithItsReasonAndListsNothing) {
         const std::unique_ptr<TVExporter> exporter = Export(format);
 
         EXPECT_EQ(Result, exportFailed);
-        EXPECT_FALSE(exporter->LastError().isEmpty());
+        EXPECT_THAT(exporter->LastError().toStdString(),
+                    HasSubstr(ScratchPath(QString("Demo/") + blocked).toStdString()));
+        EXPECT_THAT(exporter->LastError().toStdString(), Not(HasSubstr(".wrenfold-tmp")));
         EXPECT_TRUE(exporter->CreatedFiles().isEmpty());
         EXPECT_FALSE(FileExists(exporter->HtmlFile()));
     }
 }
 
-TEST_F(Exporter, AFullDiskFailsEveryFormatAndKeepsTheEarlierExportAndTheProject) {
+TEST_F(Exporter, AFullDiskFailsEveryFormatWithTheFileAskedForAndWhyAndKeepsTheEarlierExportAndTheProject) {
+    // The exports have a disk of their own, which runs out of room as a user's does.
+    const TSmallDisk disk(ScratchPath("Demo"));
     const auto everyFile = [] {
         std::map<QString, QByteArray> files;
         QDirIterator found(ScratchPath(""), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -137,19 +144,32 @@ TEST_F(Exporter, AFullDiskFailsEveryFormatAndKeepsTheEarlierExportAndTheProject)
         }
         return files;
     };
-    for (const TTestFormat format : {testMP4, testWEBM, testWMV, testGIF, testPNG}) {
-        SCOPED_TRACE(format);
+    // No room fails the start of the file; a page of it fails a later write, which the disk cuts short.
+    const struct {
+        TTestFormat format;
+        const char* output;
+        long room;
+    } cases[] = {{testMP4, "MP4/Demo.mp4", 0},       {testMP4, "MP4/Demo.mp4", 4096}, {testWEBM, "WEBM/Demo.webm", 0},
+                 {testWEBM, "WEBM/Demo.webm", 4096}, {testWMV, "WMV/Demo.wmv", 0},    {testWMV, "WMV/Demo.wmv", 4096},
+                 {testGIF, "GIF/Demo.gif", 0},       {testGIF, "GIF/Demo.gif", 4096}, {testPNG, "PNG/Demo.png", 0}};
+    for (const auto& [format, output, room] : cases) {
+        SCOPED_TRACE(testing::Message() << output << " with " << room
+                                        << " bytes free, on a disk of its own: " << disk.IsMounted());
         ASSERT_FALSE(Export(format)->CreatedFiles().isEmpty());
         ASSERT_EQ(Result, exportCompleted);
         const std::map<QString, QByteArray> before = everyFile();
 
         const std::unique_ptr<TVExporter> exporter = [&] {
-            const TFullDisk fullDisk(64);
+            const TSmallDisk::TFilling full = disk.Fill(room);
             return Export(format);
         }();
 
         EXPECT_EQ(Result, exportFailed);
-        EXPECT_FALSE(exporter->LastError().isEmpty());
+        // What the user reads leads to the file chosen, never to the hidden work folder that is gone by then.
+        const std::string error = exporter->LastError().toStdString();
+        EXPECT_THAT(error, HasSubstr(ScratchPath(QString("Demo/") + output).toStdString()));
+        EXPECT_THAT(error, HasSubstr(disk.FullReason().toStdString()));
+        EXPECT_THAT(error, Not(HasSubstr(".wrenfold-tmp")));
         EXPECT_TRUE(exporter->CreatedFiles().isEmpty());
         const std::map<QString, QByteArray> after = everyFile();
         for (const auto& [file, content] : before) {

@@ -46,12 +46,19 @@ TEST(GifWriter, FramesOfFewColorsComeBackExactlyAndInOrder) {
     }
 }
 
-TEST(GifWriter, AFullDiskIsAnError) {
+TEST(GifWriter, AFullDiskIsAnErrorThatSaysWhy) {
+    const QString fileName = ScratchPath("Demo.gif");
     const TFullDisk fullDisk(100);
-    TGifWriter writer(ScratchPath("Demo.gif"), {37, 9}, 10);
+    TGifWriter writer(fileName, {37, 9}, 10);
     writer.WriteFrame(CloseColors(256));
 
-    EXPECT_THROW(writer.Finish(), EFileError);
+    // The frame's write is cut short at the limit, which gives no reason by itself.
+    try {
+        writer.Finish();
+        ADD_FAILURE() << "finished";
+    } catch (const EFileError& error) {
+        EXPECT_EQ(MessageOf(error), QString("Cannot write file \"%1\". File too large").arg(fileName));
+    }
 }
 
 TEST(ReduceColors, ManyColorsStayCloseAndAFlatBackgroundStaysTrue) {

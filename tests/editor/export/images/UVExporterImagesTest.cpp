@@ -146,12 +146,15 @@ TEST_F(ExportTest, AStillKeepsTheUsersFilesBesideIt) {
 
 TEST_F(ImagesExport, AGifStillTakesTheOldOnesPlaceOnlyWhole) {
     const QString file = Output("PNG", "Demo.gif");
+    QString error;
     const auto still = [&] {
         TVExporterImages exporter(Movie, Root);
         exporter.SetOutput(file);
         exporter.SetA(500);
         exporter.SetB(500);
-        return Run(exporter);
+        const TVExportErrorCode result = Run(exporter);
+        error = exporter.LastError();
+        return result;
     };
     ASSERT_EQ(still(), exportCompleted);
     EXPECT_EQ(ProbeStream(file, "video")["codec_name"], TValue("gif"));
@@ -162,6 +165,8 @@ TEST_F(ImagesExport, AGifStillTakesTheOldOnesPlaceOnlyWhole) {
         const TFullDisk fullDisk(64);
         EXPECT_EQ(still(), exportFailed);
     }
+    // The writer made its file in a hidden folder that is gone now, so the error is about the still asked for.
+    EXPECT_EQ(error, QString("Cannot write file \"%1\". File too large").arg(file));
     EXPECT_TRUE(ReadFile(file) == old) << "The earlier still is lost.";
     ASSERT_EQ(still(), exportCompleted);
     beside.ExpectKeptAndTidied();
