@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include <sys/stat.h>
+
 #include "editor/export/UTestExport.h"
 #include "editor/export/images/UVExporterImages.h"
 #include "platform/base/UFiles.h"
@@ -132,7 +134,8 @@ TEST_F(Exporter, AnOutputThatCannotBeWrittenFailsWithItsReasonAndListsNothing) {
     }
 }
 
-TEST_F(Exporter, AFullDiskFailsEveryFormatWithTheFileAskedForAndWhyAndKeepsTheEarlierExportAndTheProject) {
+TEST_F(Exporter,
+       AFullDiskFailsEveryFormatWithTheFileAskedForAndWhyAndKeepsEveryEarlierFileButAVideoWrittenBeforeItsPage) {
     // The exports have a disk of their own, which runs out of room as a user's does.
     const TSmallDisk disk(ScratchPath("Demo"));
     const auto everyFile = [] {
@@ -144,20 +147,32 @@ TEST_F(Exporter, AFullDiskFailsEveryFormatWithTheFileAskedForAndWhyAndKeepsTheEa
         }
         return files;
     };
-    // No room fails the start of the file; a page of it fails a later write, which the disk cuts short.
+    const auto fileId = [](const QString& file) {
+        struct stat status {};
+        return stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : 0;
+    };
+    // No room fails the start of the file; a page of it fails a later write, which the disk cuts short. A page that
+    // takes more room than its video fails once the new video has taken the earlier one's place.
     const struct {
         TTestFormat format;
         const char* output;
         long room;
-    } cases[] = {{testMP4, "MP4/Demo.mp4", 0},       {testMP4, "MP4/Demo.mp4", 4096}, {testWEBM, "WEBM/Demo.webm", 0},
-                 {testWEBM, "WEBM/Demo.webm", 4096}, {testWMV, "WMV/Demo.wmv", 0},    {testWMV, "WMV/Demo.wmv", 4096},
-                 {testGIF, "GIF/Demo.gif", 0},       {testGIF, "GIF/Demo.gif", 4096}, {testPNG, "PNG/Demo.png", 0}};
-    for (const auto& [format, output, room] : cases) {
+        const char* replaced;
+    } cases[] = {{testMP4, "MP4/Demo.mp4", 0, ""},    {testMP4, "MP4/Demo.mp4", 4096, ""},
+                 {testWEBM, "WEBM/Demo.webm", 0, ""}, {testWEBM, "WEBM/Demo.webm", 4096, ""},
+                 {testWMV, "WMV/Demo.wmv", 0, ""},    {testWMV, "WMV/Demo.wmv", 4096, ""},
+                 {testGIF, "GIF/Demo.gif", 0, ""},    {testGIF, "GIF/Demo.gif", 4096, ""},
+                 {testPNG, "PNG/Demo.png", 0, ""},    {testMP4, "MP4/Demo.html", 32 * 1024, "MP4/Demo.mp4"}};
+    for (const auto& [format, output, room, replaced] : cases) {
         SCOPED_TRACE(testing::Message() << output << " with " << room
                                         << " bytes free, on a disk of its own: " << disk.IsMounted());
+        // The address that the page leads to at the end makes it larger than its video of 20 kB.
+        Movie.Player().AtEndURL = *replaced ? "example.com/" + QString(64 * 1024, 'a') : QString();
         ASSERT_FALSE(Export(format)->CreatedFiles().isEmpty());
         ASSERT_EQ(Result, exportCompleted);
         const std::map<QString, QByteArray> before = everyFile();
+        const QString video = *replaced ? ScratchPath(QString("Demo/") + replaced) : QString();
+        const auto earlierVideo = fileId(video);
 
         const std::unique_ptr<TVExporter> exporter = [&] {
             const TSmallDisk::TFilling full = disk.Fill(room);
@@ -173,7 +188,13 @@ TEST_F(Exporter, AFullDiskFailsEveryFormatWithTheFileAskedForAndWhyAndKeepsTheEa
         EXPECT_TRUE(exporter->CreatedFiles().isEmpty());
         const std::map<QString, QByteArray> after = everyFile();
         for (const auto& [file, content] : before) {
+            if (file == video) continue;
             EXPECT_TRUE(after.contains(file) && after.at(file) == content) << file;
+        }
+        if (!video.isEmpty()) {
+            // The new video is whole where the earlier one was, and only the page that leads to it failed.
+            EXPECT_NE(fileId(video), earlierVideo);
+            EXPECT_GT(ProbeStream(video, "video")["nb_read_packets"].ToDouble(), 0);
         }
     }
 }
