@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -9,8 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,14 +21,36 @@ namespace {
 
 // The programs of a run (X servers, sound servers, encoders) end within a second of being asked.
 constexpr int kGraceSeconds = 5;
-constexpr std::array kStopSignals{SIGINT, SIGTERM, SIGHUP};
+constexpr std::array kStopSignals{SIGINT, SIGTERM, SIGQUIT, SIGHUP};
 
+/// The stop signals that this process was not started to ignore, and SIGCHLD. A blocked signal is queued even when
+/// it is ignored, so one that nohup or a shell's background job ignores must not be waited for.
 sigset_t Watched() {
     sigset_t signals;
     sigemptyset(&signals);
-    for (const int signal : kStopSignals) sigaddset(&signals, signal);
+    for (const int signal : kStopSignals) {
+        struct sigaction action {};
+        if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) sigaddset(&signals, signal);
+    }
     sigaddset(&signals, SIGCHLD);
     return signals;
+}
+
+/// Every descendant, ended or not. This process is a subreaper, so each is a child of one of its threads or a child's
+/// descendant.
+std::vector<pid_t> Descendants(pid_t parent) {
+    std::vector<pid_t> found;
+    const QString tasks = QString("/proc/%1/task").arg(parent);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks + '/' + task + "/children");
+        if (!children.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& word : children.readAll().split(' ')) {
+            if (word.trimmed().isEmpty()) continue;
+            found.push_back(word.trimmed().toInt());
+            for (const pid_t grandchild : Descendants(found.back())) found.push_back(grandchild);
+        }
+    }
+    return found;
 }
 
 /// Reaps every descendant that has ended. True once none is left.
@@ -47,12 +72,30 @@ bool AwaitDescendants(const sigset_t& watched, int seconds) {
     return ReapEnded();
 }
 
-/// Asks the worker's process group to end, then makes it.
-void EndGroup(pid_t group, const sigset_t& watched) {
-    kill(-group, SIGTERM);
+/// Asks every descendant to end, then makes those that do not. Each is signalled by its pid: the process group is
+/// the terminal's or a test runner's, which holds more than this run.
+void EndDescendants(const sigset_t& watched) {
+    for (const pid_t pid : Descendants(getpid())) kill(pid, SIGTERM);
     if (AwaitDescendants(watched, kGraceSeconds)) return;
-    kill(-group, SIGKILL);
+    for (const pid_t pid : Descendants(getpid())) kill(pid, SIGKILL);
     AwaitDescendants(watched, kGraceSeconds);
+}
+
+/// Ends this process by `signal`, as Ctrl+C ends any program, so that a shell's loop or script stops as well.
+[[noreturn]] void EndBy(int signal, const sigset_t& watched) {
+    // Another stop that is still queued must not end it by a different signal.
+    for (const int other : kStopSignals) {
+        if (sigismember(&watched, other)) std::signal(other, other == signal ? SIG_DFL : SIG_IGN);
+    }
+    // A stop that was asked for is no crash: SIGQUIT leaves no core of the supervisor behind.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+    std::_Exit(128 + signal);
 }
 
 int ExitCodeOf(int status) {
@@ -75,6 +118,7 @@ int RunSupervised(const std::function<int()>& work) {
     sigprocmask(SIG_BLOCK, &watched, &previous);
 
     std::fflush(nullptr);
+    const pid_t supervisor = getpid();
     const pid_t worker = fork();
     if (worker < 0) {
         std::fprintf(stderr, "Could not start the run: %s\n", std::strerror(errno));
@@ -82,14 +126,14 @@ int RunSupervised(const std::function<int()>& work) {
         return 1;
     }
     if (worker == 0) {
-        // A group of its own, so that one signal reaches the worker and everything it starts, and a terminal's
-        // Ctrl+C reaches only this process, which then ends them in order.
-        setpgid(0, 0);
+        // The run ends with this process even when it is killed outright, which may have happened before the request
+        // took hold. The worker stays in the terminal's group, so that Ctrl+Z pauses it and fg goes on with it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != supervisor) std::_Exit(1);
         sigprocmask(SIG_SETMASK, &previous, nullptr);
         setenv("TMPDIR", folder.constData(), 1);
         std::exit(work());
     }
-    setpgid(worker, worker);
 
     int status = 0;
     int stoppedBy = 0;
@@ -101,14 +145,10 @@ int RunSupervised(const std::function<int()>& work) {
             stoppedBy = signal;
         }
     }
-    if (stoppedBy) {
-        EndGroup(worker, watched);
-    } else {
-        // The worker ends what it starts; anything that outlived it is ended as after a signal.
-        if (!ReapEnded()) EndGroup(worker, watched);
-    }
+    // The worker ends what it starts; anything that outlived it is ended as after a signal.
+    if (stoppedBy || !ReapEnded()) EndDescendants(watched);
     QDir(QString::fromLocal8Bit(folder)).removeRecursively();
     if (!stoppedBy) return ExitCodeOf(status);
     std::fprintf(stderr, "\nStopped by %s; the run's temporary folder is removed.\n", strsignal(stoppedBy));
-    return 128 + stoppedBy;
+    EndBy(stoppedBy, watched);
 }

@@ -5,6 +5,9 @@
 #include <QProcess>
 #include <csignal>
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
 #include "support/UTestPrograms.h"
 #include "support/UTestSupport.h"
 #include "support/UTestWait.h"
@@ -13,12 +16,16 @@ namespace {
 
 std::vector<pid_t> Descendants(pid_t parent) {
     std::vector<pid_t> found;
-    QFile children(QString("/proc/%1/task/%1/children").arg(parent));
-    if (!children.open(QIODevice::ReadOnly)) return found;
-    for (const QByteArray& word : children.readAll().split(' ')) {
-        if (word.isEmpty()) continue;
-        found.push_back(word.toInt());
-        for (const pid_t grandchild : Descendants(found.back())) found.push_back(grandchild);
+    // A program is the child of the thread that started it.
+    const QString tasks = QString("/proc/%1/task").arg(parent);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks + '/' + task + "/children");
+        if (!children.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& word : children.readAll().split(' ')) {
+            if (word.isEmpty()) continue;
+            found.push_back(word.toInt());
+            for (const pid_t grandchild : Descendants(found.back())) found.push_back(grandchild);
+        }
     }
     return found;
 }
@@ -39,14 +46,31 @@ bool IsRunning(pid_t pid) {
 /// The benchmarks, started with a temporary folder of their own that the test can look into.
 class BenchmarksCommand : public testing::Test {
 protected:
-    void Start(const QStringList& arguments) {
+    /// Starts the benchmarks with `ignored` ignored, as nohup or a shell's background job starts a program.
+    void Start(const QStringList& arguments, int ignored = 0) {
         QDir().mkpath(FTemporaries);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TMPDIR", FTemporaries);
         FProgram.setProcessEnvironment(environment);
+        FProgram.setChildProcessModifier([ignored] {
+            if (ignored) signal(ignored, SIG_IGN);
+        });
         FProgram.start(BuiltProgram("Benchmarks"), arguments);
         ASSERT_TRUE(FProgram.waitForStarted());
     }
+
+    /// Starts a run and waits until it makes its inputs with another program.
+    void StartRun(int ignored = 0) {
+        QDir(FTemporaries).removeRecursively();
+        Start({"--only", "export", "--runs", "1"}, ignored);
+        QByteArray output;
+        ASSERT_TRUE(
+            WaitUntil([&] { return (output += FProgram.readAllStandardOutput()).contains("Making the inputs"); }));
+        ASSERT_TRUE(WaitUntil([&] { return !Left().isEmpty(); }));
+        ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(Descendants(Pid()), IsOtherProgram); }));
+    }
+
+    pid_t Pid() const { return static_cast<pid_t>(FProgram.processId()); }
 
     /// Whatever the run left in its temporary folder.
     QStringList Left() const {
@@ -86,27 +110,46 @@ TEST_F(BenchmarksCommand, AnswersHelpAndWrongOptionsWithTheUsageAndStartsNothing
     }
 }
 
-TEST_F(BenchmarksCommand, AnInterruptedRunEndsWhatItStartedAndRemovesItsTemporaryFolder) {
-    for (const int signal : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(strsignal(signal));
-        Start({"--only", "export", "--runs", "1"});
-        QByteArray output;
-        ASSERT_TRUE(
-            WaitUntil([&] { return (output += FProgram.readAllStandardOutput()).contains("Making the inputs"); }));
-        ASSERT_TRUE(WaitUntil([&] { return !Left().isEmpty(); }));
-        // Stopped while it makes its inputs with another program.
-        const auto pid = static_cast<pid_t>(FProgram.processId());
-        ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(Descendants(pid), IsOtherProgram); }));
+TEST_F(BenchmarksCommand, AnInterruptedRunEndsWhatItStartedRemovesItsTemporaryFolderAndEndsByTheSameSignal) {
+    // A signal that the run was started to ignore, as under nohup or in a background job, lets it go on to the next.
+    const struct {
+        int ignored, sent, endsBy;
+    } cases[] = {{0, SIGINT, SIGINT}, {0, SIGTERM, SIGTERM},     {0, SIGQUIT, SIGQUIT},
+                 {0, SIGHUP, SIGHUP}, {SIGHUP, SIGHUP, SIGTERM}, {SIGINT, SIGINT, SIGTERM}};
+    for (const auto& [ignored, sent, endsBy] : cases) {
+        SCOPED_TRACE(testing::Message() << strsignal(sent) << " with " << (ignored ? strsignal(ignored) : "nothing")
+                                        << " ignored");
+        ASSERT_NO_FATAL_FAILURE(StartRun(ignored));
+        const pid_t pid = Pid();
         const std::vector<pid_t> started = Descendants(pid);
+        // In the group that a terminal gives its foreground job, where Ctrl+Z, fg and Ctrl+C reach every program.
+        for (const pid_t program : started) EXPECT_EQ(getpgid(program), getpgid(pid)) << program;
 
-        kill(pid, signal);
+        kill(pid, sent);
+        if (endsBy != sent) kill(pid, endsBy);
         ASSERT_TRUE(FProgram.waitForFinished(kPatienceMs));
-        EXPECT_EQ(FProgram.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(FProgram.exitCode(), 128 + signal);
+        // Ended by the signal, as a shell's loop needs to see to stop too.
+        EXPECT_EQ(FProgram.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(FProgram.exitCode(), endsBy);
         EXPECT_EQ(Left(), QStringList());
-        for (const pid_t pid : started)
-            EXPECT_FALSE(IsRunning(pid)) << "program " << pid << " of the run is still there";
+        for (const pid_t program : started)
+            EXPECT_FALSE(IsRunning(program)) << "program " << program << " of the run is still there";
     }
+
+    // Killed outright, the benchmarks take the process that does the run along. What that process had started comes
+    // to this test, as it would to the system's first process, and is ended here.
+    ASSERT_NO_FATAL_FAILURE(StartRun());
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    const pid_t worker = Descendants(Pid()).front();
+    kill(Pid(), SIGKILL);
+    ASSERT_TRUE(FProgram.waitForFinished(kPatienceMs));
+    int status = 0;
+    EXPECT_TRUE(WaitUntil([&] { return waitpid(worker, &status, WNOHANG) == worker; }));
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    for (std::vector<pid_t> left; !(left = Descendants(getpid())).empty(); waitpid(-1, nullptr, 0)) {
+        for (const pid_t program : left) kill(program, SIGKILL);
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 }  // namespace
