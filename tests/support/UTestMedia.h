@@ -43,6 +43,15 @@ QString MakeSound(const QString& name, const TTestSound& sound = {});
 /// only MP4 and MOV start the picture at exactly 0: the others delay it by the sound codec's lead-in.
 QString MakeClip(const QString& name, const TTestClip& clip = {});
 
+/// Black with a white flash of a fifth of a second, and silence with a tone of 50 ms, each beginning at every whole
+/// second from the first on: picture and sound in step, as ffmpeg reads them back. The picture begins at `pictureFrom`
+/// seconds, the sound at 0. In the format of the extension, a WMV as the recorder writes it (MS-MPEG4 and WMA); a sound
+/// format gets the sound alone.
+QString MakeFlashes(const QString& name, double seconds = 3, double pictureFrom = 0);
+/// When each flash or tone begins, in ms from the start of the file, as ffmpeg decodes them by the file's timestamps.
+std::vector<double> FlashTimes(const QString& fileName);
+std::vector<double> ToneTimes(const QString& fileName);
+
 /// The number that a frame of such a clip shows, at any scale, when it fills `area` (by default the whole image).
 /// -1 for any other picture.
 int FrameNumberOf(const QImage& image, QRect area = {});
