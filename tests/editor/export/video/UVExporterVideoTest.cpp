@@ -193,9 +193,9 @@ TEST_F(VideoExport, AFlashAndABeepAtOneMovieTimeStayTogetherToTheEndOfALongMovie
     }
 }
 
-// Clips of each kind of file play end to end, each trimmed so that its first flash falls on a whole second of the
-// movie, where every format has a frame: a WMV's picture begins some 43 ms into the file, behind the lead-in of its
-// sound, the MKV's 0.3 s after its sound. The sound files play under a box that flashes on the whole seconds.
+// Clips of each kind of file play end to end, each from its start, with a flash and a tone on its whole seconds. A
+// WMV's picture begins some 43 ms into the file, behind the lead-in of its sound; the MKV's picture 0.3 s after its
+// sound. The sound files play under a box that flashes on the whole seconds.
 TEST_F(VideoExport, EveryClipsSoundStaysWithItsPictureInEveryFormat) {
     constexpr float kSlotMs = 3000;
     const struct {
@@ -211,12 +211,9 @@ TEST_F(VideoExport, EveryClipsSoundStaysWithItsPictureInEveryFormat) {
         SCOPED_TRACE(name);
         const QString file = MakeFlashes(name, 3, pictureFrom);
         const bool isSound = ProbeStream(file, "video").IsEmpty();
-        const std::vector<double> witnessed = isSound ? ToneTimes(file) : FlashTimes(file);
-        ASSERT_THAT(witnessed, testing::ElementsAre(testing::Ge(1000), testing::Ge(2000)));
         const auto place = [&](auto& clip) {
             if (!clip.Load(file)) return false;
             clip.SetSpan(a, a + kSlotMs - 100);
-            clip.SetMapA(static_cast<float>(witnessed[0]) - 1000);
             return true;
         };
         if (isSound) {
