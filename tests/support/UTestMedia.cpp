@@ -50,6 +50,36 @@ QStringList VideoCodecOptions(const QString& name) {
     return Words("-c:v libx264 -preset veryfast -bf 2 -b_strategy 0 -sc_threshold 0");
 }
 
+/// What a filter measures in each frame of one kind of the file, at the frame's time in ms, as ffmpeg reckons it from
+/// the timestamps: from the start of the file. A measure that is no number is minus infinity.
+std::vector<std::pair<double, double>> Measures(const QString& fileName, char kind, const QString& filters) {
+    const QString options =
+        QString("-%1n -%2f %3:file=- -f null -").arg(kind == 'v' ? 'a' : 'v').arg(kind).arg(filters);
+    const QByteArray printed = RunFFmpeg(QStringList{"-i", "file:" + fileName} + Words(options));
+    std::vector<std::pair<double, double>> measures;
+    for (const QByteArray& line : printed.split('\n')) {
+        if (line.startsWith("frame:")) {
+            measures.emplace_back(line.mid(line.indexOf("pts_time:") + 9).trimmed().toDouble() * 1000, 0);
+        } else if (const qsizetype equals = line.indexOf('='); equals >= 0 && !measures.empty()) {
+            bool isNumber = false;
+            const double value = line.mid(equals + 1).toDouble(&isNumber);
+            measures.back().second = isNumber ? value : -std::numeric_limits<double>::infinity();
+        }
+    }
+    return measures;
+}
+
+/// The times at which the measure rises to `threshold` from below.
+std::vector<double> Onsets(std::span<const std::pair<double, double>> measures, double threshold) {
+    std::vector<double> onsets;
+    bool isOn = false;
+    for (const auto& [time, value] : measures) {
+        if (value >= threshold && !isOn) onsets.push_back(time);
+        isOn = value >= threshold;
+    }
+    return onsets;
+}
+
 TDocument Probe(const QString& fileName, const QString& options) {
     return ParseJson(RunTool("ffprobe", Words("-v error -of json " + options) << "file:" + fileName));
 }
@@ -74,6 +104,42 @@ QString MakeClip(const QString& name, const TTestClip& clip) {
     arguments += VideoCodecOptions(name) + clip.Options;
     RunFFmpeg(arguments << "file:" + path, NumberedFrames(Round(clip.Seconds * clip.FrameRate)));
     return path;
+}
+
+QString MakeFlashes(const QString& name, double seconds, double pictureFrom) {
+    const QString path = ScratchPath(name);
+    const QString extension = LowerExtension(name);
+    const QString tone = "0.5*gte(t,1)*lt(mod(t,1),0.05)*sin(2*PI*1000*t)";
+    // Opus that ffmpeg 5.1 writes into WEBM reads back a codec delay, 6.5 ms, before its picture (m): it goes in later.
+    const QString lead = extension == ".webm" ? "-itsoffset 0.0065" : "";
+    QStringList arguments = Words(
+        QString("-copyts %1 -f lavfi -i aevalsrc='%2|%2':s=%3:d=%4").arg(lead, tone).arg(kTestSampleRate).arg(seconds));
+    if (!Words(".mp3 .flac .wav .aac .m4a .wma .ogg .opus").contains(extension)) {
+        // Trimmed frames keep their timestamps.
+        arguments += Words(QString("-f lavfi -i color=black:s=160x120:r=25:d=%1,trim=start=%2,"
+                                   "drawbox=x=40:y=30:w=80:h=60:color=white:t=fill:enable='gte(t,1)*lt(mod(t,1),0.2)'")
+                               .arg(seconds)
+                               .arg(pictureFrom));
+        arguments += Words("-pix_fmt yuv420p -threads 1");
+        arguments +=
+            extension == ".wmv" ? Words("-c:v msmpeg4v3 -q:v 3 -c:a wmav2 -b:a 128k") : VideoCodecOptions(name);
+    }
+    RunFFmpeg(arguments << "file:" + path);
+    return path;
+}
+
+std::vector<double> FlashTimes(const QString& fileName) {
+    return Onsets(Measures(fileName, 'v', "signalstats,metadata=print:key=lavfi.signalstats.YMAX"), 128);
+}
+
+// Millisecond by millisecond, at the peak's level in dB; the tone peaks at -6 dB.
+std::vector<double> ToneTimes(const QString& fileName) {
+    const QString filters = QString(
+                                "aresample=%1,asetnsamples=n=%2:p=0,astats=metadata=1:reset=1,"
+                                "ametadata=print:key=lavfi.astats.Overall.Peak_level")
+                                .arg(kTestSampleRate)
+                                .arg(kTestSampleRate / 1000);
+    return Onsets(Measures(fileName, 'a', filters), -12);
 }
 
 int FrameNumberOf(const QImage& image, QRect area) {
@@ -156,6 +222,33 @@ TDocument ProbeStream(const QString& fileName, const QString& type) {
     const TDocument found = Probe(fileName, "-count_packets -show_streams -select_streams " + type.left(1));
     const TArray& streams = found["streams"].AsArray();
     return streams.empty() ? TDocument() : streams.front().AsDocument();
+}
+
+double WitnessedContentStart(const QString& fileName) {
+    std::vector<double> starts;
+    const TDocument video = ProbeStream(fileName, "video");
+    if (!video.IsEmpty() && video["disposition"].AsDocument()["attached_pic"].ToDouble() == 0) {
+        starts.push_back(video["start_time"].ToDouble());
+    }
+    const TDocument sound = ProbeStream(fileName, "audio");
+    if (!sound.IsEmpty()) {
+        const QString codec = sound["codec_name"].AsString();
+        if (codec == "wmav1" || codec == "wmav2") {
+            const double rate = sound["sample_rate"].ToDouble();
+            starts.push_back(sound["start_time"].ToDouble() + (rate <= 16'000   ? 512
+                                                               : rate <= 22'050 ? 1024
+                                                                                : 2048) /
+                                                                  rate);
+        } else {
+            // The frames of the first half second, of which the first may come some packets in.
+            const QString options =
+                "-v error -select_streams a -read_intervals %+0.5 "
+                "-show_entries frame=best_effort_timestamp_time -of csv=p=0";
+            const QByteArray times = RunTool("ffprobe", options.split(' ') << fileName).trimmed();
+            starts.push_back(times.left(times.indexOf('\n')).split(',').first().toDouble());
+        }
+    }
+    return starts.empty() ? ProbeFormat(fileName)["start_time"].ToDouble() : *std::ranges::min_element(starts);
 }
 
 double ProbeSeconds(const QString& fileName) {

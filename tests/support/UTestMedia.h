@@ -43,6 +43,15 @@ QString MakeSound(const QString& name, const TTestSound& sound = {});
 /// only MP4 and MOV start the picture at exactly 0: the others delay it by the sound codec's lead-in.
 QString MakeClip(const QString& name, const TTestClip& clip = {});
 
+/// Black with a white flash of a fifth of a second, and silence with a tone of 50 ms, each beginning at every whole
+/// second from the first on: picture and sound in step, as ffmpeg reads them back. The picture begins at `pictureFrom`
+/// seconds, the sound at 0. In the format of the extension, a WMV as the recorder writes it (MS-MPEG4 and WMA); a sound
+/// format gets the sound alone.
+QString MakeFlashes(const QString& name, double seconds = 3, double pictureFrom = 0);
+/// When each flash or tone begins, in ms from the start of the file, as ffmpeg decodes them by the file's timestamps.
+std::vector<double> FlashTimes(const QString& fileName);
+std::vector<double> ToneTimes(const QString& fileName);
+
 /// The number that a frame of such a clip shows, at any scale, when it fills `area` (by default the whole image).
 /// -1 for any other picture.
 int FrameNumberOf(const QImage& image, QRect area = {});
@@ -64,3 +73,6 @@ TDocument ProbeFormat(const QString& fileName);
 /// Its fields of the first "video" or "audio" stream, "nb_read_packets" among them; empty when there is none.
 TDocument ProbeStream(const QString& fileName, const QString& type);
 double ProbeSeconds(const QString& fileName);
+/// Where the content of the file begins, as ffprobe sees its streams, in seconds of the file: its first picture, or its
+/// first decoded sound, whichever is earlier. The first frame of a WMA stream is its encoder's lead-in and not sound.
+double WitnessedContentStart(const QString& fileName);

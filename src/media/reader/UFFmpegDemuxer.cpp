@@ -34,10 +34,10 @@ TInputContext OpenInput(const QString& fileName) {
     return input;
 }
 
-TFFmpegDemuxer::TFFmpegDemuxer(TInputContext input, int streamId)
+TFFmpegDemuxer::TFFmpegDemuxer(TInputContext input, int streamId, std::int64_t origin)
     : FInput(std::move(input)),
       FStream(*FInput->streams[streamId]),
-      FStartTime(FInput->start_time == AV_NOPTS_VALUE ? 0 : FInput->start_time),
+      FStartTime(origin),
       FFrameRate(GuessFrameRate(*FInput, FStream)),
       FQueue(IsVideo(FStream) ? kVideoQueueLimit : kAudioQueueLimit) {
     DiscardOtherStreams(true);

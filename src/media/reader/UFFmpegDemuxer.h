@@ -12,10 +12,11 @@
 /// Opens the file and finds out what it holds. Throws `EError`.
 TInputContext OpenInput(const QString& fileName);
 
-/// Any thread may call anything. Times are milliseconds from the start of the file.
+/// Any thread may call anything. Times are milliseconds from `origin`, in microseconds of the file: where its
+/// content starts (`ContentStart`).
 class TFFmpegDemuxer {
 public:
-    TFFmpegDemuxer(TInputContext input, int streamId);
+    TFFmpegDemuxer(TInputContext input, int streamId, std::int64_t origin);
     ~TFFmpegDemuxer() { SetBuffering(false); }
 
     const AVStream& Stream() const { return FStream; }

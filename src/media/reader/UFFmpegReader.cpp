@@ -1,6 +1,6 @@
 #include "media/reader/UFFmpegReader.h"
 
-#include "media/reader/UFFmpegDemuxer.h"
+#include "media/reader/UFFmpegReaderStream.h"
 #include "platform/base/UError.h"
 #include "platform/base/UNumbers.h"
 
@@ -34,19 +34,23 @@ bool TFFmpegReader::Open(const QString& fileName, TFFmpegChannels channels) {
 
 void TFFmpegReader::OpenStreams(TFFmpegChannels channels) {
     TInputContext input = OpenInput(FFilename);
-    // In whole milliseconds.
-    const std::int64_t durationMs = input->duration / (AV_TIME_BASE / 1000);
-    if (durationMs > 0) FDuration = static_cast<float>(durationMs);
+    const std::int64_t origin = ContentStart(input, FFilename);
+    // In whole milliseconds, from where the content starts.
+    if (input->duration != AV_NOPTS_VALUE) {
+        const std::int64_t fileStart = input->start_time == AV_NOPTS_VALUE ? 0 : input->start_time;
+        const std::int64_t durationMs = (input->duration - (origin - fileStart)) / (AV_TIME_BASE / 1000);
+        if (durationMs > 0) FDuration = static_cast<float>(durationMs);
+    }
     const bool wantsSound = channels.Contains(channelAudio) && BestStream(*input, AVMEDIA_TYPE_AUDIO) != kNoStream;
 
     if (channels.Contains(channelVideo)) FVideoStreamId = BestStream(*input, AVMEDIA_TYPE_VIDEO);
-    if (HasVideo()) FVideo.Open(std::make_unique<TFFmpegDemuxer>(std::move(input), FVideoStreamId));
+    if (HasVideo()) FVideo.Open(std::make_unique<TFFmpegDemuxer>(std::move(input), FVideoStreamId, origin));
 
     if (wantsSound) {
         // The first context, unless the video's demuxer has taken it.
         TInputContext sound = input ? std::move(input) : OpenInput(FFilename);
         FAudioStreamId = BestStream(*sound, AVMEDIA_TYPE_AUDIO);
-        if (HasAudio()) FAudio.Open(std::make_unique<TFFmpegDemuxer>(std::move(sound), FAudioStreamId));
+        if (HasAudio()) FAudio.Open(std::make_unique<TFFmpegDemuxer>(std::move(sound), FAudioStreamId, origin));
     }
 
     if (!HasVideo() && !HasAudio()) throw EError("Could not find audio or video stream in the input");

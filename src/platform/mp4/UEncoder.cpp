@@ -2,6 +2,17 @@
 
 #include "platform/mp4/UMuxer.h"
 
+namespace {
+
+// Opus that FFmpeg 5.1 writes into Matroska or WEBM reads back a codec delay, 6.5 ms, before the picture that was
+// written with it (m): the delay is taken off its timestamps once more than it was put on.
+bool TakesLeadInTwice(const TMuxer& muxer, const AVCodecContext& context) {
+    const std::string_view format = muxer.Format().name;
+    return context.codec_id == AV_CODEC_ID_OPUS && (format == "webm" || format == "matroska");
+}
+
+}  // namespace
+
 TEncoder::TEncoder(TMuxer& muxer, AVCodecID codec, const char* description, std::size_t capacity)
     : FMuxer(muxer), FDescription(description), FThread(capacity, [this](const AVFrame* frame) { Encode(frame); }) {
     const AVCodec* encoder = avcodec_find_encoder(codec);
@@ -25,6 +36,9 @@ void TEncoder::Open(AVRational timeBase, TFFmpegOptions& options) {
     if (avcodec_parameters_from_context(FStream->codecpar, FContext.get()) < 0) {
         throw EEncodeError(QString("Could not copy the %1 stream parameters").arg(FDescription));
     }
+    if (TakesLeadInTwice(FMuxer, *FContext)) {
+        FLeadIn = av_rescale_q(FContext->initial_padding, {1, FContext->sample_rate}, FTimeBase);
+    }
 }
 
 void TEncoder::Drain() {
@@ -40,6 +54,9 @@ void TEncoder::Encode(const AVFrame* frame) {
     while (result >= 0 && (result = avcodec_receive_packet(FContext.get(), FPacket.get())) >= 0) {
         // Without a duration, a container ends its video where the last picture starts.
         if (FContext->codec_type == AVMEDIA_TYPE_VIDEO) FPacket->duration = 1;
+        for (std::int64_t* stamp : {&FPacket->pts, &FPacket->dts}) {
+            if (*stamp != AV_NOPTS_VALUE) *stamp += FLeadIn;
+        }
         av_packet_rescale_ts(FPacket.get(), FTimeBase, FStream->time_base);
         FPacket->stream_index = FStream->index;
         FMuxer.WritePacket(*FPacket);

@@ -35,6 +35,8 @@ private:
     AVStream* FStream = nullptr;
     TCodecContext FContext;
     AVRational FTimeBase{};
+    /// Added to every timestamp, in `FTimeBase`.
+    std::int64_t FLeadIn = 0;
     TPacket FPacket = MakePacket();
     bool FIsDrained = false;
     TEncodeThread FThread;

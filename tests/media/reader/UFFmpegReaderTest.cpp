@@ -35,12 +35,12 @@ testing::Matcher<int> SampleNear(double ms, double toleranceMs) {
                           testing::Le(Round((ms + toleranceMs) * kSamplesPerMs)));
 }
 
-/// The ms from the start of the file at which the witnesses find its clicks.
+/// The ms from where the content of the file begins at which the witnesses find its clicks.
 std::vector<double> ClickTimes(const QString& file) {
     const QString options = "-v error -select_streams a -show_entries frame=best_effort_timestamp_time -of csv=p=0";
     const QByteArray frameTimes = RunTool("ffprobe", options.split(' ') << file);
     const double firstSample = frameTimes.split('\n').first().split(',').first().toDouble();
-    const double offset = (firstSample - ProbeFormat(file)["start_time"].ToDouble()) * 1000;
+    const double offset = (firstSample - WitnessedContentStart(file)) * 1000;
     std::vector<double> times;
     for (const double sample : FindClicks(DecodeSound(file))) times.push_back(offset + sample / kSamplesPerMs);
     return times;
@@ -64,11 +64,11 @@ void ExpectClicksFrom(const QString& file, std::initializer_list<int> starts, do
     }
 }
 
-/// The number that each frame shows, and when the witnesses start it: in whole ms from the start of the file, or -1
-/// where they do not know. Empty when they disagree on the frames.
+/// The number that each frame shows, and when the witnesses start it: in whole ms from where the content of the file
+/// begins, or -1 where they do not know. Empty when they disagree on the frames.
 std::vector<std::pair<int, double>> WitnessedFrames(const QString& file) {
     const QString options = "-v error -select_streams v -show_entries frame=best_effort_timestamp_time -of csv=p=0";
-    const double start = ProbeFormat(file)["start_time"].ToDouble();
+    const double start = WitnessedContentStart(file);
     std::vector<std::pair<int, double>> frames;
     for (const QByteArray& line : RunTool("ffprobe", options.split(' ') << file).split('\n')) {
         // Side data adds empty lines.

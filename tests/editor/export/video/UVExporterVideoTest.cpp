@@ -192,3 +192,56 @@ TEST_F(VideoExport, AFlashAndABeepAtOneMovieTimeStayTogetherToTheEndOfALongMovie
         EXPECT_NEAR(beepMs, flashMs, 1000.0 / 30);
     }
 }
+
+// Clips of each kind of file play end to end, each from its start, with a flash and a tone on its whole seconds. A
+// WMV's picture begins some 43 ms into the file, behind the lead-in of its sound; the MKV's picture 0.3 s after its
+// sound. The sound files play under a box that flashes on the whole seconds.
+TEST_F(VideoExport, EveryClipsSoundStaysWithItsPictureInEveryFormat) {
+    constexpr float kSlotMs = 3000;
+    const struct {
+        const char* name;
+        double pictureFrom;
+    } sources[] = {{"Take.wmv", 0},  {"Take.mp4", 0},  {"Take.webm", 0}, {"Late.mkv", 0.3},
+                   {"Voice.mp3", 0}, {"Voice.wma", 0}, {"Voice.flac", 0}};
+    Movie.SetWidth(160);
+    Movie.SetHeight(120);
+    std::vector<double> expected;
+    float a = 0;
+    for (const auto& [name, pictureFrom] : sources) {
+        SCOPED_TRACE(name);
+        const QString file = MakeFlashes(name, 3, pictureFrom);
+        const bool isSound = ProbeStream(file, "video").IsEmpty();
+        const auto place = [&](auto& clip) {
+            if (!clip.Load(file)) return false;
+            clip.SetSpan(a, a + kSlotMs - 100);
+            return true;
+        };
+        if (isSound) {
+            ASSERT_TRUE(place(Root.Add<TVAudio>()));
+            for (const float second : {1000.0f, 2000.0f}) AddBox(Root, a + second, a + second + 200).Color = kWhite;
+        } else {
+            TVVideo& clip = Root.Add<TVVideo>();
+            ASSERT_TRUE(place(clip));
+            clip.TransitionIn().Duration = clip.TransitionOut().Duration = 0;
+        }
+        expected.insert(expected.end(), {a + 1000.0, a + 2000.0});
+        a += kSlotMs;
+    }
+
+    for (const auto& [format, folder, name] :
+         {std::tuple{testMP4, "MP4", "Demo.mp4"}, {testWEBM, "WEBM", "Demo.webm"}, {testWMV, "WMV", "Demo.wmv"}}) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<TVExporter> exporter = Export(format);
+        ASSERT_EQ(Result, exportCompleted) << exporter->LastError();
+        const QString file = Output(folder, name);
+
+        const std::vector<double> flashes = FlashTimes(file);
+        const std::vector<double> tones = ToneTimes(file);
+        ASSERT_EQ(flashes.size(), expected.size());
+        ASSERT_EQ(tones.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_NEAR(flashes[i] - flashes[0], expected[i] - expected[0], 1) << expected[i];
+            EXPECT_NEAR(tones[i], flashes[i], 5) << expected[i];
+        }
+    }
+}
