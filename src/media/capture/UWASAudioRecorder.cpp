@@ -79,9 +79,14 @@ bool TWASAudioRecorder::Start() {
 
     FClock = 0;
     FPeak = kNoPeak;
+    FIsLost = false;
     FThread = std::jthread([this, capture = std::move(capture)](const std::stop_token& stop) {
-        capture->Listen(stop, [this](std::span<const std::int16_t> samples) { Receive(samples); });
-        FInbox.Post([this] { Stop(); });
+        if (capture->Listen(stop, [this](std::span<const std::int16_t> samples) { Receive(samples); })) return;
+        FIsLost = true;
+        FInbox.Post([this] {
+            Stop();
+            OnLost();
+        });
     });
     OnStart();
     return true;
