@@ -81,6 +81,7 @@ bool TWASAudioRecorder::Start() {
     FPeak = kNoPeak;
     FIsLost = false;
     FThread = std::jthread([this, capture = std::move(capture)](const std::stop_token& stop) {
+        // A stop that was asked for is finished by `Stop`, which waits for this thread.
         if (capture->Listen(stop, [this](std::span<const std::int16_t> samples) { Receive(samples); })) return;
         FIsLost = true;
         FInbox.Post([this] {

@@ -59,7 +59,7 @@ TMainForm::TMainForm(std::optional<TProcessId> editor)
     QObject::connect(&TimerRecording, &QTimer::timeout, this,
                      [this] { pnlTime->SetCaption(ClockText(++FRecordedSeconds)); });
     VWorkerManager().OnFailure = [this](const QString& message) { SessionFailed(message); };
-    // The recording goes on without that sound, which the user may rather stop.
+    // The session records on, with silence for that sound; whether that is worth keeping is for the user to say.
     VWorkerManager().OnSoundLost = [this](const QString& message) { ShowError(message); };
 
     SetPage(TMainPage::Record, "Record");
