@@ -81,8 +81,10 @@ bool TWASAudioRecorder::Start() {
     FPeak = kNoPeak;
     FIsLost = false;
     FThread = std::jthread([this, capture = std::move(capture)](const std::stop_token& stop) {
-        // A stop that was asked for is finished by `Stop`, which waits for this thread.
-        if (capture->Listen(stop, [this](std::span<const std::int16_t> samples) { Receive(samples); })) return;
+        capture->Listen(stop, [this](std::span<const std::int16_t> samples) { Receive(samples); });
+        // A capture that ends unasked has lost its stream. One that was asked is finished by `Stop`, which waits for
+        // this thread.
+        if (stop.stop_requested()) return;
         FIsLost = true;
         FInbox.Post([this] {
             Stop();

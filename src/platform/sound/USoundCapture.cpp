@@ -41,14 +41,12 @@ bool TSoundCapture::IsRecording() const {
     return FStream && pa_stream_get_state(FStream.get()) == PA_STREAM_READY;
 }
 
-bool TSoundCapture::Listen(const std::stop_token& stop, const TReceiver& receive) {
+void TSoundCapture::Listen(const std::stop_token& stop, const TReceiver& receive) {
     while (!stop.stop_requested() && IsRecording() && FConnection->Iterate(kStopCheckUs)) Drain(receive);
-    const bool isAsked = stop.stop_requested();
 
     // The server answers in order, so whatever it has sent so far arrives before this answer does.
     if (IsRecording()) FConnection->Await(pa_stream_update_timing_info(FStream.get(), nullptr, nullptr));
     Drain(receive);
-    return isAsked;
 }
 
 void TSoundCapture::Drain(const TReceiver& receive) {

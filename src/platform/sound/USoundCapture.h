@@ -23,8 +23,8 @@ public:
     bool IsRecording() const;
 
     /// Passes on the sound, in the device's format and about every 20 ms, until it is asked to stop or the stream is
-    /// lost. A gap in the stream comes as silence of its length. False when the stream was lost before the stop.
-    bool Listen(const std::stop_token& stop, const TReceiver& receive);
+    /// lost. A gap in the stream comes as silence of its length.
+    void Listen(const std::stop_token& stop, const TReceiver& receive);
 
 private:
     void Drain(const TReceiver& receive);
