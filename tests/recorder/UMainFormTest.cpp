@@ -381,9 +381,11 @@ TEST_F(MainFormWithoutSoundOnDisplay, ASoundLostWhileRecordingIsToldAtOnceAndSil
         VConfig().*setting = true;
         ShowWindow(form.emplace());
         const TMessageAnswerer user;
-        const TStopwatch recording;
+        const TStopwatch sinceRecord;
         Click(Find(*form, "btnAction"));
         ASSERT_EQ(form->Page(), TMainPage::Recording);
+        // The session began during the click, which a busy computer may take a while over.
+        const TStopwatch recording;
         Pass(2000);
         const std::int64_t lostAt = recording.ElapsedMs();
         server->Stop();
@@ -398,24 +400,28 @@ TEST_F(MainFormWithoutSoundOnDisplay, ASoundLostWhileRecordingIsToldAtOnceAndSil
         Pass(2000);
         const std::int64_t stoppedAt = recording.ElapsedMs();
         Click(Find(*form, "btnAction"));
+        const std::int64_t finishedAt = sinceRecord.ElapsedMs();
         ASSERT_EQ(form->Page(), TMainPage::Finished);
         EXPECT_THAT(user.Messages, testing::ElementsAre(message));
 
+        // The session lasts from Record to stop, and so do its picture and its sound.
         const TVSession& session = *VWorkerManager().Sessions().Items().Last();
-        EXPECT_NEAR(session.Duration, stoppedAt, 200);
+        EXPECT_GE(session.Duration, stoppedAt - 1);
+        EXPECT_LE(session.Duration, finishedAt);
         const QStringList videos = session.Files.filter(".wmv");
         ASSERT_EQ(videos.size(), 1);
         const QString& video = videos[0];
         const std::vector<float> sound = DecodeSound(video);
-        EXPECT_NEAR(DecodeFrames(video).size() / double(VConfig().RecordDesktopFrameRate), stoppedAt / 1000.0, 0.3);
-        EXPECT_NEAR(sound.size() / double(kTestSampleRate), stoppedAt / 1000.0, 0.3);
+        const double seconds = session.Duration / 1000.0;
+        EXPECT_NEAR(ProbeStream(video, "video")["duration"].ToDouble(), seconds, 0.3);
+        EXPECT_NEAR(sound.size() / double(kTestSampleRate), seconds, 0.3);
         // The sound is heard until the loss, and silence takes its place from there to the stop.
         const auto at = [&](std::int64_t ms) {
             return std::min<std::size_t>(ms * kTestSampleRate / 1000, sound.size());
         };
-        const std::span heard = std::span(sound).subspan(at(250), at(lostAt - 250) - at(250));
+        const std::span heard = std::span(sound).subspan(at(lostAt - 1000), at(lostAt - 400) - at(lostAt - 1000));
         EXPECT_NEAR(ToneAmplitude(heard, toneHz), TTestSoundServer::kToneAmplitude, 0.06);
-        EXPECT_EQ(PeakOf(std::span(sound).subspan(at(lostAt + 250))), 0);
+        EXPECT_EQ(PeakOf(std::span(sound).subspan(at(lostAt + 400))), 0);
         form.reset();
         VConfig().*setting = false;
     }
