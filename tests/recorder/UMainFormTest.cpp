@@ -366,6 +366,67 @@ TEST_F(MainFormWithoutSoundOnDisplay, ASoundThatIsOnWhenTheServerIsGoneFailsTheS
     }
 }
 
+TEST_F(MainFormWithoutSoundOnDisplay, ASoundLostWhileRecordingIsToldAtOnceAndSilenceKeepsItsPlaceToTheStop) {
+    const struct {
+        bool TRecordSettings::*setting;
+        int toneHz;
+        QString message;
+    } cases[] = {{&TRecordSettings::RecordMicrophone, kMicrophoneHz, "Could not record the microphone."},
+                 {&TRecordSettings::RecordComputerSound, kComputerSoundHz, "Could not record the computer audio."}};
+    for (const auto& [setting, toneHz, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        std::optional<TTestSoundServer> server(std::in_place);
+        server->PlayIntoMicrophone(kMicrophoneHz);
+        server->PlayIntoSpeakers(kComputerSoundHz);
+        VConfig().*setting = true;
+        ShowWindow(form.emplace());
+        const TMessageAnswerer user;
+        const TStopwatch sinceRecord;
+        Click(Find(*form, "btnAction"));
+        ASSERT_EQ(form->Page(), TMainPage::Recording);
+        // The session began during the click, which a busy computer may take a while over.
+        const TStopwatch recording;
+        Pass(2000);
+        const std::int64_t lostAt = recording.ElapsedMs();
+        server->Stop();
+        ASSERT_TRUE(WaitUntil([&] { return !user.Messages.isEmpty(); }));
+        // While it records, which goes on.
+        EXPECT_EQ(form->Page(), TMainPage::Recording);
+        EXPECT_FALSE(form->Paused());
+        // A server that comes back is not taken up again.
+        server.emplace();
+        server->PlayIntoMicrophone(kMicrophoneHz);
+        server->PlayIntoSpeakers(kComputerSoundHz);
+        Pass(2000);
+        const std::int64_t stoppedAt = recording.ElapsedMs();
+        Click(Find(*form, "btnAction"));
+        const std::int64_t finishedAt = sinceRecord.ElapsedMs();
+        ASSERT_EQ(form->Page(), TMainPage::Finished);
+        EXPECT_THAT(user.Messages, testing::ElementsAre(message));
+
+        // The session lasts from Record to stop, and so do its picture and its sound.
+        const TVSession& session = *VWorkerManager().Sessions().Items().Last();
+        EXPECT_GE(session.Duration, stoppedAt - 1);
+        EXPECT_LE(session.Duration, finishedAt);
+        const QStringList videos = session.Files.filter(".wmv");
+        ASSERT_EQ(videos.size(), 1);
+        const QString& video = videos[0];
+        const std::vector<float> sound = DecodeSound(video);
+        const double seconds = session.Duration / 1000.0;
+        EXPECT_NEAR(ProbeStream(video, "video")["duration"].ToDouble(), seconds, 0.3);
+        EXPECT_NEAR(sound.size() / double(kTestSampleRate), seconds, 0.3);
+        // The sound is heard until the loss, and silence takes its place from there to the stop.
+        const auto at = [&](std::int64_t ms) {
+            return std::min<std::size_t>(ms * kTestSampleRate / 1000, sound.size());
+        };
+        const std::span heard = std::span(sound).subspan(at(lostAt - 1000), at(lostAt - 400) - at(lostAt - 1000));
+        EXPECT_NEAR(ToneAmplitude(heard, toneHz), TTestSoundServer::kToneAmplitude, 0.06);
+        EXPECT_EQ(PeakOf(std::span(sound).subspan(at(lostAt + 400))), 0);
+        form.reset();
+        VConfig().*setting = false;
+    }
+}
+
 /// The recorder's window once it shows with that title.
 QByteArray AwaitWindow(const QString& title) {
     QByteArray window;

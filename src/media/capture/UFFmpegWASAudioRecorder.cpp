@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kWriteInterval{30};
 constexpr const char* kNoMicrophone = "Could not open the microphone";
+constexpr const char* kLostMicrophone = "Could not record the microphone.";
 
 }  // namespace
 
@@ -55,11 +56,14 @@ bool TFFmpegWASAudioRecorder::Stop() {
     FThread = {};
     // The sound of the last moments is still on its way: the microphone runs until the file has it.
     FSoundFeeder->FinishAt(end, [this] { return Clock(); });
-    WASMicrophoneRecorder().Stop();
+    TWASAudioRecorder& microphone = WASMicrophoneRecorder();
+    microphone.Stop();
     const bool isWritten = FWritter->Commit();
     FLastError = FWritter->LastError();
+    // The file is whole all the same: silence stands for what the microphone did not deliver.
+    if (isWritten && microphone.IsLost()) FLastError = kLostMicrophone;
     Release();
-    return isWritten;
+    return isWritten && !microphone.IsLost();
 }
 
 bool TFFmpegWASAudioRecorder::OpenWritter() {

@@ -22,7 +22,8 @@ public:
     /// False while running, and with `LastError` when the microphone or the file cannot be opened.
     bool Start();
     /// Finishes the file with the block that holds this moment, whose sound is still on its way and is waited for a
-    /// little. False with `LastError` when not all of it could be written.
+    /// little. False with `LastError` when not all of it could be written, or when the microphone was lost on the
+    /// way, as when the sound server ends: the file then keeps what came, and silence from there on.
     bool Stop();
 
     bool Running() const { return FThread.joinable(); }

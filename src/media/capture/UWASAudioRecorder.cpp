@@ -79,9 +79,17 @@ bool TWASAudioRecorder::Start() {
 
     FClock = 0;
     FPeak = kNoPeak;
+    FIsLost = false;
     FThread = std::jthread([this, capture = std::move(capture)](const std::stop_token& stop) {
         capture->Listen(stop, [this](std::span<const std::int16_t> samples) { Receive(samples); });
-        FInbox.Post([this] { Stop(); });
+        // A capture that ends unasked has lost its stream. One that was asked is finished by `Stop`, which waits for
+        // this thread.
+        if (stop.stop_requested()) return;
+        FIsLost = true;
+        FInbox.Post([this] {
+            Stop();
+            OnLost();
+        });
     });
     OnStart();
     return true;

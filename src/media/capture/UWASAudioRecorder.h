@@ -46,6 +46,9 @@ public:
     /// All that was captured is in the ring buffer afterwards. The device stays open.
     void Stop();
     bool Running() const { return FThread.joinable(); }
+    /// Whether the capture ended by itself, as when the device or the sound server goes away, rather than by `Stop`.
+    /// It stays so until the next `Start`.
+    bool IsLost() const { return FIsLost; }
 
     /// Stereo at 44.1 kHz until `Open`, then the device's rate and channels.
     const TSoundFormat& Format() const { return FFormat; }
@@ -64,6 +67,9 @@ public:
     TEvent<> OnStart;
     /// Also raised when the device or the sound server goes away.
     TEvent<> OnStop;
+    /// Raised from the event loop after `OnStop`, when the capture ended by itself. Nothing tries to take up a server
+    /// that comes back. A `Stop` that comes first stops as asked, and raises none.
+    TEvent<> OnLost;
     /// The peak since the last report, from 0 to 1.
     TEvent<float> OnLevel;
 
@@ -79,6 +85,7 @@ private:
     std::optional<TSoundDevice> FDevice;
     TSoundFormat FFormat{44'100, 2, TSampleFormat::Int16};
     std::atomic<double> FClock = 0;
+    std::atomic<bool> FIsLost = false;
 
     std::mutex FMutex;
     TRingBuffer* FRingBuffer = nullptr;

@@ -18,8 +18,12 @@ constexpr int kSizeDivFactor = 2;
 // The track of a pointer that never rests for an hour and a half, at 30 samples a second.
 constexpr int kCursorsReserveBytes = 8 * 1024 * 1024;
 
+QString CannotRecordText(const char* description) {
+    return QString("Could not record the %1.").arg(description);
+}
+
 EError CannotRecord(const char* description) {
-    return EError(QString("Could not record the %1.").arg(description));
+    return EError(CannotRecordText(description));
 }
 
 }  // namespace
@@ -135,7 +139,10 @@ bool TVWorkerManager::Start() {
         return false;
     }
     // Nothing below waits, so sound, pictures and pointer all count from one moment.
-    for (TSound* sound : FSounds) sound->Capture.SetRingBuffer(&sound->RingBuffer);
+    for (TSound* sound : FSounds) {
+        sound->Capture.SetRingBuffer(&sound->RingBuffer);
+        sound->Capture.OnLost = [this, sound] { OnSoundLost(CannotRecordText(sound->Description)); };
+    }
     for (const auto& worker : FList) worker->Start();
     for (TRec* source : FSources) source->Start();
     FStopwatch.Restart();
@@ -196,7 +203,7 @@ void TVWorkerManager::Release() {
         source->OnFailure = nullptr;
         source->Drop = nullptr;
     }
-    FSounds.clear();
+    for (TSound* sound : std::exchange(FSounds, {})) sound->Capture.OnLost = nullptr;
     FList.clear();
     FCursorsReserve.reset();
     FInbox.Clear();

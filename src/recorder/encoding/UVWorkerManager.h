@@ -54,6 +54,10 @@ public:
     /// The running session broke down, on a full disk for instance, and has been stopped as by `Pause`.
     /// Raised from the event loop, with the text to show.
     TEvent<const QString&> OnFailure;
+    /// A sound of the running session was lost, as when the sound server ends. The session goes on, with silence in
+    /// place of that sound to the stop, so that it keeps in step with the rest. Raised from the event loop, with the
+    /// text to show.
+    TEvent<const QString&> OnSoundLost;
 
 private:
     /// A sound on its way from a capture to a worker.

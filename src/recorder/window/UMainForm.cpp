@@ -59,6 +59,8 @@ TMainForm::TMainForm(std::optional<TProcessId> editor)
     QObject::connect(&TimerRecording, &QTimer::timeout, this,
                      [this] { pnlTime->SetCaption(ClockText(++FRecordedSeconds)); });
     VWorkerManager().OnFailure = [this](const QString& message) { SessionFailed(message); };
+    // The session records on, with silence for that sound; whether that is worth keeping is for the user to say.
+    VWorkerManager().OnSoundLost = [this](const QString& message) { ShowError(message); };
 
     SetPage(TMainPage::Record, "Record");
     SetActionMode(TActionMode::Record);
@@ -72,6 +74,7 @@ TMainForm::~TMainForm() {
     webcam.OnWorking = nullptr;
     webcam.OnCompleted = nullptr;
     VWorkerManager().OnFailure = nullptr;
+    VWorkerManager().OnSoundLost = nullptr;
     if (FHookInstalled) HookRemove();
     WASLoopbackRecorder().Stop();
     WASMicrophoneRecorder().Stop();

@@ -81,6 +81,41 @@ TEST(Narration, LastsFromItsStartToItsStopAndEndsWithTheSoundOfItsLastMoments) {
     }
 }
 
+TEST(Narration, AMicrophoneLostOnTheWayKeepsWhatCameAndSaysSoUntilTheNextStart) {
+    std::optional<TTestSoundServer> server(std::in_place);
+    server->PlayIntoMicrophone(500);
+    TFFmpegWASAudioRecorder& narration = FFmpegWASAudioRecorder();
+    narration.Filename = ScratchPath("Voice Over.mp3");
+    ASSERT_TRUE(narration.Start()) << narration.LastError();
+    const TClock::time_point started = TClock::now();
+    ASSERT_TRUE(WaitForCaptured(1000));
+    server->Stop();
+    ASSERT_TRUE(WaitUntil([] { return !WASMicrophoneRecorder().Running(); }));
+    const double capturedMs = WASMicrophoneRecorder().Clock();
+    // The recording goes on to the stop, with nothing more to hear.
+    ASSERT_TRUE(WaitUntil([&] { return MsSince(started) > capturedMs + 500; }));
+    const double ranMs = MsSince(started);
+    EXPECT_FALSE(narration.Stop());
+    EXPECT_EQ(narration.LastError(), "Could not record the microphone.");
+    EXPECT_FALSE(narration.Running() || WASMicrophoneRecorder().IsOpen());
+
+    // What came is kept, and silence stands for the rest.
+    const std::vector<float> sound = DecodeSound(narration.Filename);
+    EXPECT_GE(LengthMs(sound), ranMs - 1);
+    const auto captured = static_cast<std::size_t>(capturedMs * kTestSampleRate / 1000);
+    ASSERT_GT(sound.size(), captured + kTestSampleRate / 10);
+    EXPECT_NEAR(ToneAmplitude(std::span(sound).first(captured).last(kTestSampleRate / 4), 500),
+                TTestSoundServer::kToneAmplitude, 0.06);
+    // An encoded block spreads a little past the change.
+    EXPECT_LT(PeakOf(std::span(sound).subspan(captured + kTestSampleRate / 10)), 0.01);
+
+    server.emplace();
+    ASSERT_TRUE(narration.Start()) << narration.LastError();
+    ASSERT_TRUE(WaitForCaptured(300));
+    EXPECT_TRUE(narration.Stop()) << narration.LastError();
+    EXPECT_EQ(narration.LastError(), "");
+}
+
 TEST(Narration, EachFailureIsReportedAndReleasesTheMicrophone) {
     TFFmpegWASAudioRecorder& narration = FFmpegWASAudioRecorder();
     narration.Filename = ScratchPath("a.mp3");

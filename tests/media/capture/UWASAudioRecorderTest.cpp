@@ -62,6 +62,7 @@ TEST(AudioRecorder, FindsAMicrophoneByNameElseTakesTheFirstAndMovesWhileRunning)
     TWASAudioRecorder recorder(TCaptureDeviceType::Microphone);
     recorder.OnStart = [&] { events += "start "; };
     recorder.OnStop = [&] { events += "stop "; };
+    recorder.OnLost = [&] { events += "lost "; };
     recorder.OnLevel = [&](float peak) { level = peak; };
     recorder.SetDeviceName("Unplugged");
     ASSERT_TRUE(recorder.Open() && recorder.Start());
@@ -75,6 +76,10 @@ TEST(AudioRecorder, FindsAMicrophoneByNameElseTakesTheFirstAndMovesWhileRunning)
     EXPECT_EQ(recorder.Channels(), 1);
     EXPECT_TRUE(WaitUntil([&] { return std::abs(level - kTone) < 0.02; }));
     EXPECT_TRUE(recorder.Running());
+    recorder.Stop();
+    FlushEvents();
+    EXPECT_EQ(events, "start stop start stop ");
+    EXPECT_FALSE(recorder.IsLost());
 }
 
 TEST(AudioRecorder, TheVolumeIsThatOfTheDevice) {
@@ -93,12 +98,17 @@ TEST(AudioRecorder, TheVolumeIsThatOfTheDevice) {
 TEST(AudioRecorder, StopsWhenTheSoundServerGoesAway) {
     TTestSoundServer server;
     int stops = 0;
+    int losses = 0;
     TWASAudioRecorder recorder(TCaptureDeviceType::Loopback);
     recorder.OnStop = [&] { ++stops; };
+    // It comes after the stop.
+    recorder.OnLost = [&] { losses += stops; };
     ASSERT_TRUE(recorder.Open() && recorder.Start());
     server.Stop();
     ASSERT_TRUE(WaitUntil([&] { return !recorder.Running(); }));
     EXPECT_EQ(stops, 1);
+    EXPECT_EQ(losses, 1);
+    EXPECT_TRUE(recorder.IsLost());
     EXPECT_EQ(recorder.Volume(), 0);
     EXPECT_FALSE(recorder.Start());
 }

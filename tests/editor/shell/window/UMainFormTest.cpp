@@ -33,6 +33,7 @@
 #include "foundation/settings/UVApp.h"
 #include "foundation/settings/UVConfig.h"
 #include "foundation/text/editor/UVTextEditor.h"
+#include "media/capture/UWASAudioRecorder.h"
 #include "media/recording/URecordInfo.h"
 #include "model/groups/UVGroup.h"
 #include "model/history/UVHistory.h"
@@ -958,6 +959,30 @@ TEST_F(MainWindowOnDisplay, ANarrationPlaysTheMovieSilentlyAndBecomesAnAudioClip
         EXPECT_EQ(narration->A(), start);
         EXPECT_EQ(VTimeline().Playhead(), start);
     }
+}
+
+TEST_F(MainWindowOnDisplay, ANarrationWhoseMicrophoneIsLostSaysSoAndBecomesAnAudioClipOfWhatItRecorded) {
+    TTestSoundServer sound;
+    sound.PlayIntoMicrophone(440);
+    VConfig().RecordMicrophoneDevice = TTestSoundServer::kMicrophone;
+    Start({SaveMovie("Demo.qpx")});
+    // Past the end of the movie nothing plays, so only the loss ends the recording.
+    VTimeline().SetPlayhead(1000);
+    auto& button = Find<TVButtonRec>(*window, "btnAudioRec");
+    const TMessageAnswerer user;
+    Click(button);
+    ASSERT_TRUE(button.Recording());
+    ASSERT_TRUE(WaitUntil([] { return WASMicrophoneRecorder().Clock() >= 500; }));
+    sound.Stop();
+
+    ASSERT_TRUE(WaitUntil([] { return VMovie().Root().Children().Count() == 2; }));
+    EXPECT_THAT(user.Messages, testing::ElementsAre("Could not record the microphone."));
+    EXPECT_FALSE(button.Recording());
+    EXPECT_FALSE(Find(*window, "meterMic").isVisible());
+    const auto* narration = dynamic_cast<const TVAudio*>(VMovie().Root().Children()[1]);
+    ASSERT_NE(narration, nullptr);
+    EXPECT_EQ(narration->A(), 1000);
+    EXPECT_GT(ToneAmplitude(DecodeSound(narration->Filename()), 440), 0.1f);
 }
 
 TEST_F(MainWindowOnDisplay, ARecordingHandedOverIsImportedIntoTheRestoredWindow) {
