@@ -225,30 +225,19 @@ TDocument ProbeStream(const QString& fileName, const QString& type) {
 }
 
 double WitnessedContentStart(const QString& fileName) {
-    std::vector<double> starts;
     const TDocument video = ProbeStream(fileName, "video");
     if (!video.IsEmpty() && video["disposition"].AsDocument()["attached_pic"].ToDouble() == 0) {
-        starts.push_back(video["start_time"].ToDouble());
+        return video["start_time"].ToDouble();
     }
     const TDocument sound = ProbeStream(fileName, "audio");
-    if (!sound.IsEmpty()) {
-        const QString codec = sound["codec_name"].AsString();
-        if (codec == "wmav1" || codec == "wmav2") {
-            const double rate = sound["sample_rate"].ToDouble();
-            starts.push_back(sound["start_time"].ToDouble() + (rate <= 16'000   ? 512
-                                                               : rate <= 22'050 ? 1024
-                                                                                : 2048) /
-                                                                  rate);
-        } else {
-            // The frames of the first half second, of which the first may come some packets in.
-            const QString options =
-                "-v error -select_streams a -read_intervals %+0.5 "
-                "-show_entries frame=best_effort_timestamp_time -of csv=p=0";
-            const QByteArray times = RunTool("ffprobe", options.split(' ') << fileName).trimmed();
-            starts.push_back(times.left(times.indexOf('\n')).split(',').first().toDouble());
-        }
-    }
-    return starts.empty() ? ProbeFormat(fileName)["start_time"].ToDouble() : *std::ranges::min_element(starts);
+    if (sound.IsEmpty()) return ProbeFormat(fileName)["start_time"].ToDouble();
+    const QString codec = sound["codec_name"].AsString();
+    const double start = sound["start_time"].ToDouble();
+    if (codec != "wmav1" && codec != "wmav2") return start;
+    // The samples of a WMA frame, which its encoder spends on the lead-in.
+    const double rate = sound["sample_rate"].ToDouble();
+    const bool isShort = rate <= 22'050 || (rate <= 32'000 && codec == "wmav1");
+    return start + (rate <= 16'000 ? 512 : isShort ? 1024 : 2048) / rate;
 }
 
 double ProbeSeconds(const QString& fileName) {

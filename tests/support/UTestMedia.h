@@ -73,6 +73,6 @@ TDocument ProbeFormat(const QString& fileName);
 /// Its fields of the first "video" or "audio" stream, "nb_read_packets" among them; empty when there is none.
 TDocument ProbeStream(const QString& fileName, const QString& type);
 double ProbeSeconds(const QString& fileName);
-/// Where the content of the file begins, as ffprobe sees its streams, in seconds of the file: its first picture, or its
-/// first decoded sound, whichever is earlier. The first frame of a WMA stream is its encoder's lead-in and not sound.
+/// Where the content of a file that this test support made begins, as ffprobe sees its streams, in seconds of the
+/// file: its first picture, with which its sound was made; without one, its sound, less the lead-in of a WMA encoder.
 double WitnessedContentStart(const QString& fileName);

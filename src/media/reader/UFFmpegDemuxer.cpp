@@ -1,5 +1,6 @@
 #include "media/reader/UFFmpegDemuxer.h"
 
+#include <optional>
 #include <span>
 
 #include "platform/base/UError.h"
@@ -14,6 +15,37 @@ constexpr int kMicrosecondsPerMs = 1000;
 
 bool IsVideo(const AVStream& stream) {
     return stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO;
+}
+
+// Encoders start their sound with a frame or two of lead-in, which many containers cannot mark, so that the sound
+// seems to begin a little before the picture that was recorded with it: 5 to 46 ms for MP3, AAC, AC3 or WMA (m).
+constexpr std::int64_t kLeadInUs = 50'000;
+
+std::optional<std::int64_t> StartOf(const AVStream& stream) {
+    if (stream.start_time == AV_NOPTS_VALUE) return std::nullopt;
+    return av_rescale_q(stream.start_time, stream.time_base, kMicroseconds);
+}
+
+/// The samples of one WMA frame, which the format sets by the sample rate.
+int WmaFrameSamples(const AVCodecParameters& codec) {
+    const int rate = codec.sample_rate;
+    const bool isShort = rate <= 22'050 || (rate <= 32'000 && codec.codec_id == AV_CODEC_ID_WMAV1);
+    return 1 << (rate <= 16'000 ? 9 : isShort ? 10 : 11);
+}
+
+/// Where the sound of the stream begins. The first frame of WMA is its encoder's lead-in, which an ASF file holds as
+/// sound, and of which its decoder makes nothing.
+std::optional<std::int64_t> SoundStart(const AVStream& stream) {
+    const std::optional<std::int64_t> start = StartOf(stream);
+    const AVCodecParameters& codec = *stream.codecpar;
+    const bool isWma = codec.codec_id == AV_CODEC_ID_WMAV1 || codec.codec_id == AV_CODEC_ID_WMAV2;
+    if (!start || !isWma || codec.sample_rate <= 0) return start;
+    return *start + av_rescale(WmaFrameSamples(codec), AV_TIME_BASE, codec.sample_rate);
+}
+
+const AVStream* BestStream(const AVFormatContext& input, AVMediaType type) {
+    const int found = av_find_best_stream(const_cast<AVFormatContext*>(&input), type, -1, -1, nullptr, 0);
+    return found >= 0 ? input.streams[found] : nullptr;
 }
 
 double GuessFrameRate(AVFormatContext& input, AVStream& stream) {
@@ -32,6 +64,19 @@ TInputContext OpenInput(const QString& fileName) {
     TInputContext input(opened);
     if (avformat_find_stream_info(input.get(), nullptr) < 0) throw EError("Could not find stream information");
     return input;
+}
+
+// A sound that begins shortly before the picture begins with it: the lead is its encoder's lead-in, and the picture's
+// frames then fall on those of an export. A longer lead is sound of its own, and the picture waits for it.
+std::int64_t ContentStart(const AVFormatContext& input) {
+    const AVStream* video = BestStream(input, AVMEDIA_TYPE_VIDEO);
+    const AVStream* sound = BestStream(input, AVMEDIA_TYPE_AUDIO);
+    const std::optional<std::int64_t> picture =
+        video && !(video->disposition & AV_DISPOSITION_ATTACHED_PIC) ? StartOf(*video) : std::nullopt;
+    const std::optional<std::int64_t> heard = sound ? SoundStart(*sound) : std::nullopt;
+    if (picture && heard) return *heard < *picture - kLeadInUs ? *heard : *picture;
+    if (picture || heard) return picture ? *picture : *heard;
+    return input.start_time == AV_NOPTS_VALUE ? 0 : input.start_time;
 }
 
 TFFmpegDemuxer::TFFmpegDemuxer(TInputContext input, int streamId, std::int64_t origin)

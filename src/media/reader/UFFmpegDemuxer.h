@@ -12,6 +12,10 @@
 /// Opens the file and finds out what it holds. Throws `EError`.
 TInputContext OpenInput(const QString& fileName);
 
+/// In microseconds of the file: where its content begins, from which all its times count, so that the picture and
+/// the sound of one moment keep one time in every format.
+std::int64_t ContentStart(const AVFormatContext& input);
+
 /// Any thread may call anything. Times are milliseconds from `origin`, in microseconds of the file: where its
 /// content starts (`ContentStart`).
 class TFFmpegDemuxer {

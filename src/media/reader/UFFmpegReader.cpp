@@ -1,6 +1,6 @@
 #include "media/reader/UFFmpegReader.h"
 
-#include "media/reader/UFFmpegReaderStream.h"
+#include "media/reader/UFFmpegDemuxer.h"
 #include "platform/base/UError.h"
 #include "platform/base/UNumbers.h"
 
@@ -34,7 +34,7 @@ bool TFFmpegReader::Open(const QString& fileName, TFFmpegChannels channels) {
 
 void TFFmpegReader::OpenStreams(TFFmpegChannels channels) {
     TInputContext input = OpenInput(FFilename);
-    const std::int64_t origin = ContentStart(input, FFilename);
+    const std::int64_t origin = ContentStart(*input);
     // In whole milliseconds, from where the content starts.
     if (input->duration != AV_NOPTS_VALUE) {
         const std::int64_t fileStart = input->start_time == AV_NOPTS_VALUE ? 0 : input->start_time;

@@ -1,8 +1,5 @@
 #include "media/reader/UFFmpegReaderStream.h"
 
-#include <span>
-#include <vector>
-
 #include "platform/base/UError.h"
 #include "platform/base/UNumbers.h"
 
@@ -12,11 +9,6 @@ namespace {
 constexpr int kMaxDecoderThreads = 4;
 
 constexpr std::int64_t kFirstStepBackMs = 500;
-
-constexpr AVRational kMicroseconds{1, AV_TIME_BASE};
-// A sound decoder gives its first frame within a packet or two; one that gives none so soon starts where its stream
-// does.
-constexpr int kFirstSoundPackets = 16;
 
 TCodecContext OpenDecoder(const AVStream& stream) {
     const bool isVideo = stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO;
@@ -36,85 +28,7 @@ TCodecContext OpenDecoder(const AVStream& stream) {
     return context;
 }
 
-std::optional<std::int64_t> StartOf(const AVStream& stream) {
-    if (stream.start_time == AV_NOPTS_VALUE) return std::nullopt;
-    return av_rescale_q(stream.start_time, stream.time_base, kMicroseconds);
-}
-
-bool IsWma(const AVCodecParameters& codec) {
-    return codec.codec_id == AV_CODEC_ID_WMAV1 || codec.codec_id == AV_CODEC_ID_WMAV2;
-}
-
-/// The samples of one WMA frame, which the format sets by the sample rate.
-int WmaFrameSamples(const AVCodecParameters& codec) {
-    const int rate = codec.sample_rate;
-    const bool isShort = rate <= 22'050 || (rate <= 32'000 && codec.codec_id == AV_CODEC_ID_WMAV1);
-    return 1 << (rate <= 16'000 ? 9 : isShort ? 10 : 11);
-}
-
-/// Where the first frame that the stream decodes to begins. Reads the file on from where it is.
-std::optional<std::int64_t> FirstFrameStart(AVFormatContext& input, const AVStream& stream) {
-    std::vector<AVDiscard> discards;
-    for (AVStream* other : std::span(input.streams, input.nb_streams)) {
-        discards.push_back(other->discard);
-        if (other != &stream) other->discard = AVDISCARD_ALL;
-    }
-    const TCodecContext decoder = OpenDecoder(stream);
-    const TPacket packet = MakePacket();
-    const TFrame frame = MakeFrame();
-    std::optional<std::int64_t> start;
-    for (int read = 0; !start && read < kFirstSoundPackets && av_read_frame(&input, packet.get()) >= 0;) {
-        const bool isOurs = packet->stream_index == stream.index;
-        read += isOurs;
-        const bool decoded = isOurs && avcodec_send_packet(decoder.get(), packet.get()) >= 0 &&
-                             avcodec_receive_frame(decoder.get(), frame.get()) >= 0;
-        if (decoded && frame->best_effort_timestamp != AV_NOPTS_VALUE) {
-            start = av_rescale_q(frame->best_effort_timestamp, stream.time_base, kMicroseconds);
-        }
-        av_packet_unref(packet.get());
-    }
-    for (std::size_t i = 0; i < discards.size(); ++i) input.streams[i]->discard = discards[i];
-    return start;
-}
-
-/// Back to the start of the file, as if nothing had been read.
-void Rewind(TInputContext& input, const QString& fileName) {
-    const std::int64_t start = input->start_time == AV_NOPTS_VALUE ? 0 : input->start_time;
-    if (av_seek_frame(input.get(), -1, start, AVSEEK_FLAG_BACKWARD) < 0) input = OpenInput(fileName);
-}
-
-std::optional<std::int64_t> SoundStart(TInputContext& input, const QString& fileName, const AVStream& stream) {
-    const AVCodecParameters& codec = *stream.codecpar;
-    if (IsWma(codec)) {
-        const std::optional<std::int64_t> start = StartOf(stream);
-        if (!start || codec.sample_rate <= 0) return start;
-        return *start + av_rescale(WmaFrameSamples(codec), AV_TIME_BASE, codec.sample_rate);
-    }
-    const std::optional<std::int64_t> start = FirstFrameStart(*input, stream);
-    Rewind(input, fileName);
-    return start ? start : StartOf(stream);
-}
-
-int BestStream(AVFormatContext& input, AVMediaType type) {
-    return av_find_best_stream(&input, type, -1, -1, nullptr, 0);
-}
-
 }  // namespace
-
-std::int64_t ContentStart(TInputContext& input, const QString& fileName) {
-    std::optional<std::int64_t> start;
-    const auto take = [&](std::optional<std::int64_t> begins) {
-        if (begins) start = std::min(start.value_or(*begins), *begins);
-    };
-    const int video = BestStream(*input, AVMEDIA_TYPE_VIDEO);
-    if (video >= 0 && !(input->streams[video]->disposition & AV_DISPOSITION_ATTACHED_PIC)) {
-        take(StartOf(*input->streams[video]));
-    }
-    const int sound = BestStream(*input, AVMEDIA_TYPE_AUDIO);
-    if (sound >= 0) take(SoundStart(input, fileName, *input->streams[sound]));
-    if (start) return *start;
-    return input->start_time == AV_NOPTS_VALUE ? 0 : input->start_time;
-}
 
 TFFmpegReaderStream::TFFmpegReaderStream(std::unique_ptr<TFFmpegDemuxer> demuxer)
     : FDemuxer(std::move(demuxer)), FCodecContext(OpenDecoder(FDemuxer->Stream())) {}

@@ -7,13 +7,6 @@
 
 #include "media/reader/UFFmpegDemuxer.h"
 
-/// In microseconds of the file: where the first picture or sound of its best streams begins, from which all the times
-/// of the file count, so that the picture and the sound of one moment keep one time in every format. A sound decoder
-/// may drop a lead-in that the file marks, so the sound begins with its first decoded frame; but the first frame of a
-/// WMA stream is its encoder's lead-in, which the file cannot mark, and the decoder passes over the next one too.
-/// Reads the file a little, and leaves it where it was: at its start, or opened anew. Throws `EError`.
-std::int64_t ContentStart(TInputContext& input, const QString& fileName);
-
 struct TDecodedFrame {
     TFrame Frame;
     /// When it begins, in ms from the start of the file.

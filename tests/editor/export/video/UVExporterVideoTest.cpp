@@ -194,15 +194,15 @@ TEST_F(VideoExport, AFlashAndABeepAtOneMovieTimeStayTogetherToTheEndOfALongMovie
 }
 
 // Clips of each kind of file play end to end, each from its start, with a flash and a tone on its whole seconds. A
-// WMV's picture begins some 43 ms into the file, behind the lead-in of its sound; the MKV's picture 0.3 s after its
+// WMV's picture begins some 43 ms into the file, behind the lead-in of its sound; the MOV's picture 0.3 s after its
 // sound. The sound files play under a box that flashes on the whole seconds.
 TEST_F(VideoExport, EveryClipsSoundStaysWithItsPictureInEveryFormat) {
     constexpr float kSlotMs = 3000;
     const struct {
         const char* name;
         double pictureFrom;
-    } sources[] = {{"Take.wmv", 0},  {"Take.mp4", 0},  {"Take.webm", 0}, {"Late.mkv", 0.3},
-                   {"Voice.mp3", 0}, {"Voice.wma", 0}, {"Voice.flac", 0}};
+    } sources[] = {{"Take.wmv", 0},   {"Take.mp4", 0},  {"Take.webm", 0}, {"Take.flv", 0},  {"Take.mpeg", 0},
+                   {"Late.mov", 0.3}, {"Voice.mp3", 0}, {"Voice.wma", 0}, {"Voice.flac", 0}};
     Movie.SetWidth(160);
     Movie.SetHeight(120);
     std::vector<double> expected;
