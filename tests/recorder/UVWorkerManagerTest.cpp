@@ -14,14 +14,6 @@
 namespace recorder {
 namespace {
 
-/// When the sound first turns loud, in seconds of the file's own timestamps, as ffmpeg reads them.
-double ToneTime(const QString& fileName) {
-    const std::vector<float> samples = DecodeSound(fileName);
-    const auto loud = std::ranges::find_if(samples, [](float sample) { return std::abs(sample) > 0.1f; });
-    EXPECT_NE(loud, samples.end()) << fileName;
-    return ProbeStream(fileName, "audio")["start_time"].ToDouble() + double(loud - samples.begin()) / kTestSampleRate;
-}
-
 class WorkerManagerOnDisplay : public TRecorderTest {
 protected:
     /// One session of the sources that are switched on. The files it wrote, by name, with the tone each carries.
@@ -178,11 +170,11 @@ TEST_F(WorkerManagerOnDisplay, EachSoundKeepsTheMomentTheServerCapturedIt) {
         sound.StopTones();
 
         // The tone reaches both devices at the moment the witness hears it, but the microphone hands it over later.
-        const double heardMs = 1000 * (ToneTime(witnessed) - started.count());
+        const double heardMs = 1000 * (SoundOnset(witnessed) - started.count());
         const QStringList files = manager.Sessions().Items().Last()->Files;
         ASSERT_EQ(files.size(), 2);
         for (const QString& file : files) {
-            EXPECT_NEAR(1000 * ToneTime(file), heardMs, 10) << FileNames({file})[0] << " of session " << session;
+            EXPECT_NEAR(1000 * SoundOnset(file), heardMs, 10) << FileNames({file})[0] << " of session " << session;
         }
     }
 }

@@ -121,6 +121,29 @@ std::vector<float> DecodeSound(const QString& fileName, int channel) {
     return {samples, samples + bytes.size() / sizeof(float)};
 }
 
+double FlashTime(const QString& fileName) {
+    const std::vector<QImage> frames = DecodeFrames(fileName);
+    const TDocument found = Probe(fileName, "-select_streams v:0 -show_entries frame=best_effort_timestamp_time");
+    const TArray& times = found["frames"].AsArray();
+    EXPECT_EQ(frames.size(), times.size()) << fileName;
+    for (std::size_t i = 0; i < std::min(frames.size(), times.size()); ++i) {
+        const QImage& frame = frames[i];
+        if (qGray(frame.pixel(frame.width() / 2, frame.height() / 2)) > 128) {
+            return times[i].AsDocument()["best_effort_timestamp_time"].ToDouble();
+        }
+    }
+    ADD_FAILURE() << "No flash in " << fileName.toStdString();
+    return 0;
+}
+
+double SoundOnset(const QString& fileName) {
+    const std::vector<float> samples = DecodeSound(fileName);
+    const auto loud = std::ranges::find_if(samples, [](float sample) { return std::abs(sample) > 0.1f; });
+    EXPECT_NE(loud, samples.end()) << fileName.toStdString();
+    const double start = ProbeStream(fileName, "audio")["start_time"].ToDouble();
+    return start + static_cast<double>(loud - samples.begin()) / kTestSampleRate;
+}
+
 std::vector<float> LeftChannel(std::span<const float> stereo) {
     std::vector<float> left;
     for (std::size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i]);

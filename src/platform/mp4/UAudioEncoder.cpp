@@ -46,6 +46,11 @@ TAudioEncoder::TAudioEncoder(TMuxer& muxer, const TAudioEncoding& encoding)
     Open({1, FSampleRate}, options);
 
     FFrameSize = (codec.capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) ? kFreeFrameSize : context.frame_size;
+    // WMA and Opus stamp their first packet before 0 by their lead-in, which WMV and WEBM keep no place for: the muxer
+    // would move every stream that much later, the picture too, and the decoder, which leaves the lead-in out, would
+    // then give the sound twice the lead-in early (m). Stamped twice the lead-in later, no packet starts before 0 and
+    // the sound is read at its own time.
+    if (codec.id == AV_CODEC_ID_WMAV2 || codec.id == AV_CODEC_ID_OPUS) DelayPackets(2 * context.initial_padding);
     OpenResampler();
     FFifo.reset(av_audio_fifo_alloc(FSampleFormat, FLayout.nb_channels, FFrameSize));
     if (!FFifo) throw EEncodeError("Could not allocate audio frame");

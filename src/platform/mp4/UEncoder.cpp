@@ -40,6 +40,8 @@ void TEncoder::Encode(const AVFrame* frame) {
     while (result >= 0 && (result = avcodec_receive_packet(FContext.get(), FPacket.get())) >= 0) {
         // Without a duration, a container ends its video where the last picture starts.
         if (FContext->codec_type == AVMEDIA_TYPE_VIDEO) FPacket->duration = 1;
+        if (FPacket->pts != AV_NOPTS_VALUE) FPacket->pts += FPacketDelay;
+        if (FPacket->dts != AV_NOPTS_VALUE) FPacket->dts += FPacketDelay;
         av_packet_rescale_ts(FPacket.get(), FTimeBase, FStream->time_base);
         FPacket->stream_index = FStream->index;
         FMuxer.WritePacket(*FPacket);

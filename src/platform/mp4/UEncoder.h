@@ -24,6 +24,8 @@ protected:
     AVCodecContext& Context() { return *FContext; }
     void Open(AVRational timeBase, TFFmpegOptions& options);
     void Submit(TFrame frame) { FThread.Push(std::move(frame)); }
+    /// Stamps every packet that much later than the codec does, in the codec's time base. Before the first frame.
+    void DelayPackets(std::int64_t ticks) { FPacketDelay = ticks; }
 
 private:
     /// Submits the input that is held back for want of a whole frame.
@@ -35,6 +37,7 @@ private:
     AVStream* FStream = nullptr;
     TCodecContext FContext;
     AVRational FTimeBase{};
+    std::int64_t FPacketDelay = 0;
     TPacket FPacket = MakePacket();
     bool FIsDrained = false;
     TEncodeThread FThread;
