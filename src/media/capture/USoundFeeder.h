@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 
 class TFFmpegWritter;
@@ -43,7 +44,7 @@ private:
     std::int64_t BytesIn(std::int64_t ms) const;
     /// In bytes since clock 0. Without an end, the sound goes on.
     std::int64_t EndOfLastBlock() const;
-    std::int64_t Room() const { return EndOfLastBlock() - FPosition; }
+    std::int64_t Room() const { return FEnd ? EndOfLastBlock() - FPosition : std::numeric_limits<std::int64_t>::max(); }
 
     TRingBuffer& FRingBuffer;
     TFFmpegWritter& FWritter;

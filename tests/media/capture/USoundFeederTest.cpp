@@ -19,6 +19,8 @@ constexpr int kStepMs = 20;
 // The worker's patience with the sound of the last moments is of this order.
 constexpr int kPatienceMs = 500;
 constexpr int kToTheEnd = -1;
+// A device that delivers nothing for this long may have lost sound.
+constexpr int kStallMs = 200;
 
 using TSpans = std::vector<std::pair<int, int>>;
 
@@ -40,7 +42,9 @@ TSpans Silences(const std::vector<float>& sound) {
 
 /// A session of `endMs` whose device has delivered `deliveredBy(clock)` ms of a tone by each clock, fed as the worker
 /// does, and whose first sound was captured at `begunMs`, where the device tells. The sound of the file it writes.
-std::vector<float> Record(const std::function<int(int)>& deliveredBy, int endMs, std::optional<int> begunMs) {
+/// What the ring buffer still held when the session ended goes to `waitingAtEnd`.
+std::vector<float> Record(const std::function<int(int)>& deliveredBy, int endMs, std::optional<int> begunMs,
+                          int* waitingAtEnd = nullptr) {
     TRingBuffer ringBuffer(kCaptureBufferSize);
     TFFmpegWritter writter;
     writter.Audio().FollowFeed(kFormat);
@@ -65,6 +69,7 @@ std::vector<float> Record(const std::function<int(int)>& deliveredBy, int endMs,
         deliver(clock);
         feeder.Feed(clock);
     }
+    if (waitingAtEnd) *waitingAtEnd = ringBuffer.CanReadCount();
     feeder.End(endMs);
     while (!feeder.HasEnded() && clock < endMs + kPatienceMs) {
         clock += kStepMs;
@@ -101,7 +106,12 @@ TEST(SoundFeeder, SilenceStandsOnlyWhereTheDeviceLostSoundAndLateSoundKeepsItsPl
     };
     for (const auto& [device, deliveredBy, begunMs, silences] : cases) {
         SCOPED_TRACE(device);
-        const std::vector<float> sound = Record(deliveredBy, kEndMs, begunMs);
+        int waitingAtEnd = 0;
+        const std::vector<float> sound = Record(deliveredBy, kEndMs, begunMs, &waitingAtEnd);
+        // Sound is written as it comes, unless it waits to be placed after a gap.
+        if (silences.empty()) {
+            EXPECT_LT(waitingAtEnd, kStallMs * kTestSampleRate / 1000 * kFormat.BlockAlign());
+        }
         // The file ends with the block that holds the end: FLAC's blocks are 4608 samples long.
         constexpr int kBlock = 4608;
         EXPECT_EQ(std::ssize(sound), (kEndMs * kTestSampleRate / 1000 + kBlock - 1) / kBlock * kBlock);
