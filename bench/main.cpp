@@ -10,6 +10,7 @@
 
 #include "UBenchDisplay.h"
 #include "UBenchOnDisplay.h"
+#include "UBenchWitness.h"
 #include "contents/UContents.h"
 #include "controls/application/UApplication.h"
 #include "controls/cursors/UUtilsCursors.h"
@@ -31,8 +32,13 @@ struct TArguments {
     float Playhead = 0;
     QString Scroll;
     int RowsPerSecond = 0;
+    int RecordWithSoundsSeconds = 0;
+    bool Marker = false;
 
-    bool OnDisplay() const { return RecordSeconds > 0 || !Play.isEmpty() || !Repaint.isEmpty() || !Scroll.isEmpty(); }
+    bool OnDisplay() const {
+        return RecordSeconds > 0 || RecordWithSoundsSeconds > 0 || Marker || !Play.isEmpty() || !Repaint.isEmpty() ||
+               !Scroll.isEmpty();
+    }
 };
 
 TArguments Parse(int argc, char** argv) {
@@ -59,6 +65,10 @@ TArguments Parse(int argc, char** argv) {
             arguments.Scroll = value;
         else if (word == "--rows-per-second")
             arguments.RowsPerSecond = value.toInt();
+        else if (word == "--record-sounds")
+            arguments.RecordWithSoundsSeconds = value.toInt();
+        else if (word == "--marker")
+            arguments.Marker = value.toInt() != 0;
         else
             throw EError("Unknown option " + word);
     }
@@ -89,6 +99,7 @@ int RunRows(const TArguments& arguments, const TBenchSettings& settings) {
     add("memory", [&] { return std::vector{MemoryRow(settings)}; });
     add("idle", [&] { return std::vector{IdleRow(settings, inputs)}; });
     add("recording", [&] { return RecordingRows(settings); });
+    add("recording", [&] { return WitnessRows(settings); });
     add("playback", [&] { return PlaybackRows(settings, inputs); });
     add("repaint", [&] { return std::vector{RepaintRow(settings)}; });
     Print('\n' + FormatTable(rows));
@@ -100,10 +111,15 @@ int RunOnDisplay(int argc, char** argv, const TArguments& arguments) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     TApplication application(argc, argv);
     int result = 1;
-    TApplication::Run(arguments.RecordSeconds > 0 ? TProgram::Recorder : TProgram::Editor, [&] {
+    const bool isRecorder = arguments.RecordSeconds > 0 || arguments.RecordWithSoundsSeconds > 0;
+    TApplication::Run(isRecorder ? TProgram::Recorder : TProgram::Editor, [&] {
         try {
             if (arguments.RecordSeconds > 0) {
                 RecordOnDisplay(arguments.Folder, arguments.RecordSeconds);
+            } else if (arguments.RecordWithSoundsSeconds > 0) {
+                RecordWithSoundsOnDisplay(arguments.Folder, arguments.RecordWithSoundsSeconds);
+            } else if (arguments.Marker) {
+                MarkOnDisplay();
             } else if (!arguments.Scroll.isEmpty()) {
                 ScrollOnDisplay(arguments.Scroll, arguments.RowsPerSecond);
             } else {
