@@ -250,6 +250,7 @@ QString Figures(const std::vector<double>& values) {
 std::vector<TBenchRow> WitnessRows(const TBenchSettings& settings) {
     std::optional<TRunning> server;
     const QString display = StartDisplay(server);
+    const QByteArray oldDisplay = qgetenv("DISPLAY");
     qputenv("DISPLAY", display.toUtf8());
     const TSoundServer sound;
     std::vector<double> computerSound, microphone, between, picture, computerSoundClock, microphoneClock;
@@ -285,6 +286,7 @@ std::vector<TBenchRow> WitnessRows(const TBenchSettings& settings) {
         between.push_back(offsets.Between);
         picture.push_back(offsets.Picture);
     }
+    oldDisplay.isNull() ? qunsetenv("DISPLAY") : qputenv("DISPLAY", oldDisplay);
     const auto row = [](const char* work, const char* against, const std::vector<double>& values, double target) {
         std::vector<double> sizes;
         for (const double value : values) sizes.push_back(std::abs(value));
