@@ -57,6 +57,9 @@ TBenchArguments ParseBenchArguments(int argc, const char* const* argv) {
         {"--repaint", [&](const QString& value) { arguments.Repaint = value; }},
         {"--playhead", [&](const QString& value) { arguments.Playhead = Number("--playhead", value); }},
         {"--scroll", [&](const QString& value) { arguments.Scroll = value; }},
+        {"--record-sounds",
+         [&](const QString& value) { arguments.RecordWithSoundsSeconds = WholeNumber("--record-sounds", value, 1); }},
+        {"--marker", [&](const QString& value) { arguments.Marker = WholeNumber("--marker", value, 0) != 0; }},
         {"--rows-per-second",
          [&](const QString& value) { arguments.RowsPerSecond = WholeNumber("--rows-per-second", value, 1); }},
     };

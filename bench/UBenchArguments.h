@@ -19,8 +19,13 @@ struct TBenchArguments {
     float Playhead = 0;
     QString Scroll;
     int RowsPerSecond = 0;
+    int RecordWithSoundsSeconds = 0;
+    bool Marker = false;
 
-    bool OnDisplay() const { return RecordSeconds > 0 || !Play.isEmpty() || !Repaint.isEmpty() || !Scroll.isEmpty(); }
+    bool OnDisplay() const {
+        return RecordSeconds > 0 || RecordWithSoundsSeconds > 0 || Marker || !Play.isEmpty() || !Repaint.isEmpty() ||
+               !Scroll.isEmpty();
+    }
     /// Whether this is one of the processes that a run starts, rather than the run itself.
     bool IsPartOfARun() const { return OnDisplay() || PeakSeconds > 0; }
 };

@@ -12,6 +12,7 @@
 #include "UBenchDisplay.h"
 #include "UBenchOnDisplay.h"
 #include "UBenchSupervisor.h"
+#include "UBenchWitness.h"
 #include "contents/UContents.h"
 #include "controls/application/UApplication.h"
 #include "controls/cursors/UUtilsCursors.h"
@@ -42,6 +43,7 @@ int RunRows(const TBenchArguments& arguments, const TBenchSettings& settings) {
     add("memory", [&] { return std::vector{MemoryRow(settings)}; });
     add("idle", [&] { return std::vector{IdleRow(settings, inputs)}; });
     add("recording", [&] { return RecordingRows(settings); });
+    add("recording", [&] { return WitnessRows(settings); });
     add("playback", [&] { return PlaybackRows(settings, inputs); });
     add("repaint", [&] { return std::vector{RepaintRow(settings)}; });
     Print('\n' + FormatTable(rows));
@@ -53,10 +55,15 @@ int RunOnDisplay(int argc, char** argv, const TBenchArguments& arguments) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     TApplication application(argc, argv);
     int result = 1;
-    TApplication::Run(arguments.RecordSeconds > 0 ? TProgram::Recorder : TProgram::Editor, [&] {
+    const bool isRecorder = arguments.RecordSeconds > 0 || arguments.RecordWithSoundsSeconds > 0;
+    TApplication::Run(isRecorder ? TProgram::Recorder : TProgram::Editor, [&] {
         try {
             if (arguments.RecordSeconds > 0) {
                 RecordOnDisplay(arguments.Folder, arguments.RecordSeconds);
+            } else if (arguments.RecordWithSoundsSeconds > 0) {
+                RecordWithSoundsOnDisplay(arguments.Folder, arguments.RecordWithSoundsSeconds);
+            } else if (arguments.Marker) {
+                MarkOnDisplay();
             } else if (!arguments.Scroll.isEmpty()) {
                 ScrollOnDisplay(arguments.Scroll, arguments.RowsPerSecond);
             } else {

@@ -137,6 +137,48 @@ TEST_F(WorkerManagerOnDisplay, AFlashAndABeepStayTogether) {
     EXPECT_NEAR(beepMs, flashMs, 100);
 }
 
+TEST_F(WorkerManagerOnDisplay, EachSoundKeepsTheMomentTheServerCapturedIt) {
+    constexpr const char* kListening = "Microphone by the speakers";
+    constexpr int kWitnessSeconds = 3;
+    sound.StopTones();
+    sound.AddMicrophoneBySpeakers(kListening);
+    WASMicrophoneRecorder().SetDeviceName(kListening);
+    TVConfig& config = VConfig();
+    config.RecordDesktop = false;
+    config.RecordMicrophone = true;
+    config.RecordComputerSound = true;
+    TVWorkerManager& manager = VWorkerManager();
+    // Where the first fragment falls within the server's 20 ms differs from session to session.
+    for (int session = 0; session < 5; ++session) {
+        OpenSounds();
+        // ffmpeg stamps what the server hands it with the wall clock less the stream's latency, and keeps the stamps.
+        const QString witnessed = ScratchPath(QString("witness%1.nut").arg(session));
+        QProcess witness;
+        witness.start("ffmpeg", {"-v", "error", "-y", "-f", "pulse", "-fragment_size", "3840", "-t",
+                                 QString::number(kWitnessSeconds), "-i", "speakers.monitor", "-copyts", "-c:a",
+                                 "pcm_f32le", "-f", "nut", witnessed});
+        ASSERT_TRUE(WaitUntil([&] { return QFileInfo(witnessed).size() > 100'000; }))
+            << witness.readAllStandardError().toStdString();
+        ASSERT_TRUE(manager.Initialize() && manager.Start()) << manager.LastError();
+        // The session's clock starts as the call returns.
+        const std::chrono::duration<double> started = std::chrono::system_clock::now().time_since_epoch();
+        Pass(700);
+        sound.PlayIntoSpeakers(kComputerSoundHz);
+        Pass(700);
+        ASSERT_TRUE(manager.Stop()) << manager.LastError();
+        ASSERT_TRUE(witness.waitForFinished(kWitnessSeconds * 2000) && witness.exitCode() == 0);
+        sound.StopTones();
+
+        // The tone reaches both devices at the moment the witness hears it, but the microphone hands it over later.
+        const double heardMs = 1000 * (SoundOnset(witnessed) - started.count());
+        const QStringList files = manager.Sessions().Items().Last()->Files;
+        ASSERT_EQ(files.size(), 2);
+        for (const QString& file : files) {
+            EXPECT_NEAR(1000 * SoundOnset(file), heardMs, 10) << FileNames({file})[0] << " of session " << session;
+        }
+    }
+}
+
 TEST_F(WorkerManagerOnDisplay, AFullDiskEndsTheSessionWithAnErrorAndLeavesTheEarlierOnesAsTheyWere) {
     OpenSounds();
     TVConfig& config = VConfig();

@@ -187,6 +187,38 @@ std::vector<float> DecodeSound(const QString& fileName, int channel) {
     return {samples, samples + bytes.size() / sizeof(float)};
 }
 
+double FlashTime(const QString& fileName) {
+    const std::vector<QImage> frames = DecodeFrames(fileName);
+    const TDocument found = Probe(fileName, "-select_streams v:0 -show_entries frame=best_effort_timestamp_time");
+    const TArray& times = found["frames"].AsArray();
+    EXPECT_EQ(frames.size(), times.size()) << fileName;
+    for (std::size_t i = 0; i < std::min(frames.size(), times.size()); ++i) {
+        const QImage& frame = frames[i];
+        if (qGray(frame.pixel(frame.width() / 2, frame.height() / 2)) > 128) {
+            return times[i].AsDocument()["best_effort_timestamp_time"].ToDouble();
+        }
+    }
+    ADD_FAILURE() << "No flash in " << fileName.toStdString();
+    return 0;
+}
+
+// The decoded sound begins with the first frame that the decoder gives, which need not be the stream's first packet:
+// a WMA decoder makes nothing of its first two.
+double FirstSoundFrame(const QString& fileName) {
+    const QString options =
+        "-v error -select_streams a -read_intervals %+1 -show_entries frame=best_effort_timestamp_time "
+        "-of csv=p=0";
+    const QByteArray times = RunTool("ffprobe", options.split(' ') << fileName).trimmed();
+    return times.left(times.indexOf('\n')).split(',').first().toDouble();
+}
+
+double SoundOnset(const QString& fileName) {
+    const std::vector<float> samples = DecodeSound(fileName);
+    const auto loud = std::ranges::find_if(samples, [](float sample) { return std::abs(sample) > 0.1f; });
+    EXPECT_NE(loud, samples.end()) << fileName.toStdString();
+    return FirstSoundFrame(fileName) + static_cast<double>(loud - samples.begin()) / kTestSampleRate;
+}
+
 std::vector<float> LeftChannel(std::span<const float> stereo) {
     std::vector<float> left;
     for (std::size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i]);

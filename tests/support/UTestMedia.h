@@ -62,6 +62,12 @@ std::vector<int> DecodeFrameNumbers(const QString& fileName);
 /// One channel of the file's sound, at `kTestSampleRate`.
 std::vector<float> DecodeSound(const QString& fileName, int channel = 0);
 
+// When a change first shows in the file, in seconds of the file's own timestamps, as ffmpeg reads them.
+/// When the middle of the picture first turns light.
+double FlashTime(const QString& fileName);
+/// When the sound first turns loud.
+double SoundOnset(const QString& fileName);
+
 std::vector<float> LeftChannel(std::span<const float> stereo);
 /// The sample at which each click begins.
 std::vector<int> FindClicks(std::span<const float> samples);

@@ -43,6 +43,15 @@ void TTestSoundServer::AddMicrophone(const QString& name, int sampleRate, int ch
     FMicrophoneSinks[name] = sink;
 }
 
+void TTestSoundServer::AddMicrophoneBySpeakers(const QString& name) {
+    // Each device of the chain passes the sound on a fragment later.
+    PaCtl({"load-module", "module-remap-source", QString("master=%1.monitor").arg(kSpeakers),
+           "source_name=speakers_in_the_room"});
+    PaCtl({"load-module", "module-remap-source", "master=speakers_in_the_room", "source_name=microphone_by_speakers",
+           QString("source_properties=\"device.description='%1'\"").arg(name)});
+    FMicrophoneSinks[name] = kSpeakers;
+}
+
 void TTestSoundServer::PlayIntoMicrophone(int frequency, const QString& name) {
     Play(FMicrophoneSinks.at(name), frequency);
 }

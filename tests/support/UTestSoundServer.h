@@ -20,6 +20,9 @@ public:
 
     /// Plugs in another microphone, listed after the others.
     void AddMicrophone(const QString& name, int sampleRate = 48'000, int channels = 2);
+    /// Plugs in a microphone beside the speakers: it hears what the computer plays, at the moment the computer's own
+    /// sound has it, but it passes the sound on later, as a microphone in a chain of devices does.
+    void AddMicrophoneBySpeakers(const QString& name);
 
     /// A sine that is sounding when the call returns, and lasts until it is replaced or `StopTones` is called.
     void PlayIntoMicrophone(int frequency, const QString& name = kMicrophone);

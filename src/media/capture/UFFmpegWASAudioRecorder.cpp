@@ -35,10 +35,10 @@ bool TFFmpegWASAudioRecorder::Start() {
         QFile::remove(Filename);
         return FailStart(kNoMicrophone);
     }
-    // The clock starts with the sound in the ring buffer, so that the file keeps the time from here to the stop.
+    // The file keeps the time from here to the stop: what the microphone captured before is left out.
     microphone.SetRingBuffer(FRingBuffer.get());
     FStarted = std::chrono::steady_clock::now();
-    FSoundFeeder.emplace(*FRingBuffer, *FWritter, 0);
+    FSoundFeeder.emplace(*FRingBuffer, *FWritter, 0, FStarted);
 
     // Off the main thread, which plays the movie meanwhile and may be held up for longer than the buffer lasts.
     FThread = std::jthread([this](const std::stop_token& stop) {

@@ -5,6 +5,18 @@
 void TRingBuffer::Reset() {
     std::ranges::fill(FMemory, std::byte{});
     FReadPosition = FWritePosition = FCanReadCount = 0;
+    FBegan = kNotBegun;
+}
+
+std::optional<TRingBuffer::TTime> TRingBuffer::Began() const {
+    const TTime::rep began = FBegan;
+    if (began == kNotBegun) return std::nullopt;
+    return TTime(TTime::duration(began));
+}
+
+void TRingBuffer::BeginAt(TTime captured) {
+    TTime::rep notBegun = kNotBegun;
+    FBegan.compare_exchange_strong(notBegun, captured.time_since_epoch().count());
 }
 
 int TRingBuffer::Write(const void* buffer, int count) {

@@ -1,8 +1,11 @@
 // A first-in first-out buffer of bytes with a fixed capacity, which carries sound from a capture to an encoder.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 /// Eight seconds of 16-bit stereo sound at 48 kHz.
@@ -10,6 +13,8 @@ constexpr int kCaptureBufferSize = 1'536'000;
 
 class TRingBuffer {
 public:
+    using TTime = std::chrono::steady_clock::time_point;
+
     explicit TRingBuffer(int buffSize) : FMemory(buffSize) {}
     virtual ~TRingBuffer() = default;
 
@@ -22,8 +27,18 @@ public:
     /// The number of bytes copied: at most those that wait.
     virtual int Read(void* buffer, int count);
 
+    /// When the first sound written since `Reset` was captured, which its writer says before it writes. Serves any
+    /// thread: it is known once a byte can be read.
+    std::optional<TTime> Began() const;
+    /// Only the first call since `Reset` counts.
+    void BeginAt(TTime captured);
+
 private:
+    static constexpr TTime::rep kNotBegun = TTime::min().time_since_epoch().count();
+
     int Size() const { return static_cast<int>(FMemory.size()); }
+
+    std::atomic<TTime::rep> FBegan = kNotBegun;
 
     std::vector<std::byte> FMemory;
     int FReadPosition = 0;

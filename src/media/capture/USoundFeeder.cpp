@@ -23,8 +23,8 @@ constexpr std::chrono::milliseconds kLastSoundPoll{5};
 
 }  // namespace
 
-TSoundFeeder::TSoundFeeder(TRingBuffer& ringBuffer, TFFmpegWritter& writter, std::int64_t origin)
-    : FRingBuffer(ringBuffer), FWritter(writter), FOrigin(BytesIn(origin)) {}
+TSoundFeeder::TSoundFeeder(TRingBuffer& ringBuffer, TFFmpegWritter& writter, std::int64_t origin, TTime zero)
+    : FRingBuffer(ringBuffer), FWritter(writter), FOrigin(BytesIn(origin)), FZero(zero) {}
 
 std::int64_t TSoundFeeder::BytesIn(std::int64_t ms) const {
     const TSoundFormat format = FWritter.Audio().FeedFormat();
@@ -33,6 +33,8 @@ std::int64_t TSoundFeeder::BytesIn(std::int64_t ms) const {
 
 void TSoundFeeder::Feed(std::int64_t clock, bool isLast) {
     const int waiting = FRingBuffer.CanReadCount();
+    // The beginning is known before the first byte can be read.
+    Place();
     const std::int64_t missing = BytesIn(clock) - FPosition - waiting;
     WatchDevice(clock, waiting, missing);
     if (FStalledAt) {
@@ -48,6 +50,20 @@ void TSoundFeeder::Feed(std::int64_t clock, bool isLast) {
     const std::int64_t taken = std::min<std::int64_t>(waiting, Room());
     Append(taken, TContent::Captured);
     FHeld = static_cast<int>(waiting - taken);
+}
+
+void TSoundFeeder::Place() {
+    const std::optional<TTime> began = FRingBuffer.Began();
+    if (FIsPlaced || !began) return;
+    FIsPlaced = true;
+    const TSoundFormat format = FWritter.Audio().FeedFormat();
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(*began - FZero).count();
+    const std::int64_t start = us * format.SampleRate / 1'000'000 * format.BlockAlign();
+    if (start > 0) {
+        Append(std::min(start, Room()), TContent::Silence);
+    } else {
+        FPosition = start;
+    }
 }
 
 std::int64_t TSoundFeeder::EndOfLastBlock() const {
@@ -88,6 +104,8 @@ void TSoundFeeder::FinishAt(std::int64_t end, const std::function<std::int64_t()
 }
 
 void TSoundFeeder::Append(std::int64_t bytes, TContent content) {
+    // Silence that was written while no sound came decides the place of what comes after it.
+    if (bytes > 0) FIsPlaced = true;
     TFFmpegWritterAudio& audio = FWritter.Audio();
     for (const std::int64_t end = FPosition + bytes; FPosition < end;) {
         const bool isKept = FPosition >= FOrigin;

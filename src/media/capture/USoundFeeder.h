@@ -1,18 +1,23 @@
 // Carrying captured sound from its ring buffer into a writer, whole and in step with the recording's clock.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 
 class TFFmpegWritter;
 class TRingBuffer;
 
-/// Clocks are milliseconds since the ring buffer began to fill. Failures show in the writer's `LastError`.
+/// Clocks are milliseconds since `zero`. Failures show in the writer's `LastError`.
 class TSoundFeeder {
 public:
-    /// The file begins at `origin`: earlier sound is left out.
-    TSoundFeeder(TRingBuffer& ringBuffer, TFFmpegWritter& writter, std::int64_t origin);
+    using TTime = std::chrono::steady_clock::time_point;
+
+    /// The file begins at `origin`: earlier sound is left out. The sound is placed at the moment that its first bytes
+    /// were captured, so silence comes before sound that begins later, and sound captured before `zero` is dropped.
+    TSoundFeeder(TRingBuffer& ringBuffer, TFFmpegWritter& writter, std::int64_t origin, TTime zero);
 
     /// Writes all that waits, as far as the end. Where the device stopped delivering, silence takes the place of what
     /// it missed, so that the sound after the gap keeps its time. Sound that only comes late is waited for.
@@ -32,17 +37,23 @@ private:
     enum class TContent { Captured, Silence };
 
     void Feed(std::int64_t clock, bool isLast);
+    /// Once the sound's beginning is known, it decides where in the file the sound goes.
+    void Place();
     void WatchDevice(std::int64_t clock, int waiting, std::int64_t missing);
     void Append(std::int64_t bytes, TContent content);
     std::int64_t BytesIn(std::int64_t ms) const;
     /// In bytes since clock 0. Without an end, the sound goes on.
     std::int64_t EndOfLastBlock() const;
-    std::int64_t Room() const { return EndOfLastBlock() - FPosition; }
+    std::int64_t Room() const { return FEnd ? EndOfLastBlock() - FPosition : std::numeric_limits<std::int64_t>::max(); }
 
     TRingBuffer& FRingBuffer;
     TFFmpegWritter& FWritter;
     // In bytes of sound since clock 0.
     const std::int64_t FOrigin;
+    const TTime FZero;
+    /// Whether the ring buffer's sound has its place in the file yet.
+    bool FIsPlaced = false;
+    /// Below 0 while sound that was captured before clock 0 is dropped.
     std::int64_t FPosition = 0;
     /// The bytes in the writer's buffer that do not yet make a block.
     int FFilled = 0;

@@ -81,7 +81,9 @@ bool TWASAudioRecorder::Start() {
     FPeak = kNoPeak;
     FIsLost = false;
     FThread = std::jthread([this, capture = std::move(capture)](const std::stop_token& stop) {
-        capture->Listen(stop, [this](std::span<const std::int16_t> samples) { Receive(samples); });
+        capture->Listen(stop, [this](std::span<const std::int16_t> samples, TSoundCapture::TTime captured) {
+            Receive(samples, captured);
+        });
         // A capture that ends unasked has lost its stream. One that was asked is finished by `Stop`, which waits for
         // this thread.
         if (stop.stop_requested()) return;
@@ -115,10 +117,13 @@ void TWASAudioRecorder::SetRingBuffer(TRingBuffer* ringBuffer) {
     FRingBuffer = ringBuffer;
 }
 
-void TWASAudioRecorder::Receive(std::span<const std::int16_t> samples) {
+void TWASAudioRecorder::Receive(std::span<const std::int16_t> samples, std::chrono::steady_clock::time_point captured) {
     const int bytes = static_cast<int>(samples.size_bytes());
     const std::scoped_lock lock(FMutex);
-    if (FRingBuffer) FRingBuffer->Write(samples.data(), bytes);
+    if (FRingBuffer) {
+        FRingBuffer->BeginAt(captured);
+        FRingBuffer->Write(samples.data(), bytes);
+    }
     FClock += 1000.0 * bytes / FFormat.BytesPerSec();
     if (FPeak == kNoPeak) FInbox.Post([this] { ReportLevel(); });
     FPeak = std::max(FPeak, PeakOf(samples));

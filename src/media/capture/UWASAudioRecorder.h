@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <span>
@@ -76,7 +77,7 @@ public:
 private:
     static constexpr int kNoPeak = -1;
 
-    void Receive(std::span<const std::int16_t> samples);
+    void Receive(std::span<const std::int16_t> samples, std::chrono::steady_clock::time_point captured);
     void ReportLevel();
 
     const TCaptureDeviceType FDeviceType;

@@ -1,5 +1,6 @@
 #include "platform/sound/USoundCapture.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/sound/UPulseConnection.h"
@@ -30,7 +31,11 @@ TSoundCapture::TSoundCapture(const TSoundDevice& device)
 
     const pa_buffer_attr buffer{.maxlength = kServerChooses,
                                 .fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(kFragmentUs, &spec))};
-    if (pa_stream_connect_record(FStream.get(), device.Source.constData(), &buffer, PA_STREAM_ADJUST_LATENCY) >= 0) {
+    // The timing is kept up to date, so that every fragment can be given the moment that it was captured.
+    constexpr auto kFlags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
+                                                           PA_STREAM_AUTO_TIMING_UPDATE);
+    FConnected = std::chrono::steady_clock::now();
+    if (pa_stream_connect_record(FStream.get(), device.Source.constData(), &buffer, kFlags) >= 0) {
         FConnection->WaitUntil([this] { return pa_stream_get_state(FStream.get()) != PA_STREAM_CREATING; });
     }
 }
@@ -53,12 +58,29 @@ void TSoundCapture::Drain(const TReceiver& receive) {
     const void* data = nullptr;
     std::size_t bytes = 0;
     while (IsRecording() && pa_stream_peek(FStream.get(), &data, &bytes) == 0 && bytes > 0) {
+        // The latency is that of the fragment's first sample until the fragment is dropped.
+        // Nothing was captured for the stream before it asked for sound, whatever a latency that is not yet settled
+        // says.
+        const TTime captured = std::max(std::chrono::steady_clock::now() - Latency(), FConnected);
         const std::size_t count = bytes / sizeof(std::int16_t);
         if (data) {
-            receive({static_cast<const std::int16_t*>(data), count});
+            receive({static_cast<const std::int16_t*>(data), count}, captured);
         } else {
-            receive(std::vector<std::int16_t>(count));
+            receive(std::vector<std::int16_t>(count), captured);
         }
         pa_stream_drop(FStream.get());
     }
+}
+
+std::chrono::microseconds TSoundCapture::Latency() {
+    pa_usec_t latency = 0;
+    int negative = 0;
+    // The first timing comes a moment after the stream is ready.
+    if (pa_stream_get_latency(FStream.get(), &latency, &negative) != 0) {
+        FConnection->Await(pa_stream_update_timing_info(FStream.get(), nullptr, nullptr));
+        if (pa_stream_get_latency(FStream.get(), &latency, &negative) != 0) return {};
+    }
+    // A monitor can be ahead of the sound it is given, and its latency is then below 0.
+    const std::chrono::microseconds usec(static_cast<std::int64_t>(latency));
+    return negative ? -usec : usec;
 }

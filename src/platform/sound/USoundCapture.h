@@ -1,6 +1,7 @@
 // The running stream of samples from one sound device.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,7 +15,9 @@ class TPulseConnection;
 /// Made on one thread, it may then be handed to another to `Listen`.
 class TSoundCapture {
 public:
-    using TReceiver = std::function<void(std::span<const std::int16_t> samples)>;
+    using TTime = std::chrono::steady_clock::time_point;
+    /// `captured` is when the server captured the first of the samples, which reach us that much later.
+    using TReceiver = std::function<void(std::span<const std::int16_t> samples, TTime captured)>;
 
     /// The device records from here on.
     explicit TSoundCapture(const TSoundDevice& device);
@@ -28,7 +31,10 @@ public:
 
 private:
     void Drain(const TReceiver& receive);
+    /// How long ago the server captured the next sample to be read.
+    std::chrono::microseconds Latency();
 
     std::unique_ptr<TPulseConnection> FConnection;
     std::unique_ptr<pa_stream, void (*)(pa_stream*)> FStream;
+    TTime FConnected;
 };

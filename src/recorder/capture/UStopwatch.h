@@ -11,7 +11,11 @@ namespace recorder {
 /// Runs from its creation.
 class TStopwatch {
 public:
+    using TClock = std::chrono::steady_clock;
+
     void Restart() { FStart = TClock::now(); }
+    /// The moment it reads 0.
+    TClock::time_point Zero() const { return FStart; }
     std::int64_t ElapsedMs() const { return (TClock::now() - FStart) / std::chrono::milliseconds(1); }
 
     /// Sleeps until it reads `ms`. False, and at once, when the thread is asked to stop.
@@ -24,8 +28,6 @@ public:
     }
 
 private:
-    using TClock = std::chrono::steady_clock;
-
     TClock::time_point FStart = TClock::now();
 };
 

@@ -9,8 +9,6 @@ namespace {
 constexpr int kVideoBitrate = 40'000'000;
 // How often sound is fetched while no picture comes.
 constexpr int kTickMs = 30;
-// Then the sound goes ahead without the picture, well before its ring buffer is full.
-constexpr int kFirstPicturePatienceMs = 3000;
 
 }  // namespace
 
@@ -50,8 +48,9 @@ void TVWorker::Terminate() {
 }
 
 void TVWorker::Run(const std::stop_token& stop) {
+    // Every file of a session counts from the moment its sources started, so that they agree with each other.
+    if (FRingBuffer) FSoundFeeder.emplace(*FRingBuffer, FWritter, 0, FStopwatch.Zero());
     while (FDrop && TakePicture()) Tick();
-    if (!FOrigin) SetOrigin(0);
     while (FStopwatch.SleepUntil(FStopwatch.ElapsedMs() + kTickMs, stop)) Tick();
 
     if (FSoundFeeder) FinishSound();
@@ -61,19 +60,18 @@ void TVWorker::Run(const std::stop_token& stop) {
 
 bool TVWorker::TakePicture() {
     const std::optional<TStampedPicture> picture = FDrop->Take(std::chrono::milliseconds(kTickMs));
-    if (!picture) {
-        if (!FOrigin && Clock() > kFirstPicturePatienceMs) SetOrigin(0);
-        return true;
-    }
+    if (!picture) return true;
     if (picture->Image.isNull()) return false;
     WritePicture(*picture);
     return true;
 }
 
+// A picture keeps the time at which it was grabbed. The first one also stands for the moments before it, when the
+// screen showed the same, so that the picture starts with the sound at 0 in every file of the session: a reader counts
+// a file from its first picture when the sound starts only a little before it, and the files would then disagree.
 void TVWorker::WritePicture(const TStampedPicture& picture) {
-    if (!FOrigin) SetOrigin(picture.Clock);
     TFFmpegWritterVideo& video = FWritter.Video();
-    const std::int64_t frame = FrameAt(picture.Clock - *FOrigin, video.FrameRate);
+    const std::int64_t frame = video.NextPts() == 0 ? 0 : FrameAt(picture.Clock, video.FrameRate);
     if (frame < video.NextPts()) return;
     video.SetNextPts(frame);
     video.LendPicture(picture.Image);
@@ -87,11 +85,6 @@ void TVWorker::FinishSound() {
 void TVWorker::Tick() {
     if (FSoundFeeder) FSoundFeeder->Feed(Clock());
     ReportFailure();
-}
-
-void TVWorker::SetOrigin(std::int64_t clock) {
-    FOrigin = clock;
-    if (FRingBuffer) FSoundFeeder.emplace(*FRingBuffer, FWritter, clock);
 }
 
 void TVWorker::ReportFailure() {

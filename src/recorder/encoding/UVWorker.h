@@ -44,7 +44,6 @@ private:
     void FinishSound();
     /// Writes the sound that waits and looks for a failure.
     void Tick();
-    void SetOrigin(std::int64_t clock);
     std::int64_t Clock() const { return std::min(FStopwatch.ElapsedMs(), FEndClock.load()); }
     void ReportFailure();
 
@@ -55,8 +54,6 @@ private:
 
     TStopwatch FStopwatch;
     std::atomic<std::int64_t> FEndClock = std::numeric_limits<std::int64_t>::max();
-    /// The clock at which the file begins: that of its first picture.
-    std::optional<std::int64_t> FOrigin;
     std::optional<TSoundFeeder> FSoundFeeder;
     bool FHasFailed = false;
     std::jthread FThread;

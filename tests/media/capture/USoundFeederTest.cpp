@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 
 #include "media/capture/URingBuffer.h"
 #include "media/writers/UFFmpegWritter.h"
@@ -18,6 +19,8 @@ constexpr int kStepMs = 20;
 // The worker's patience with the sound of the last moments is of this order.
 constexpr int kPatienceMs = 500;
 constexpr int kToTheEnd = -1;
+// A device that delivers nothing for this long may have lost sound.
+constexpr int kStallMs = 200;
 
 using TSpans = std::vector<std::pair<int, int>>;
 
@@ -38,14 +41,17 @@ TSpans Silences(const std::vector<float>& sound) {
 }
 
 /// A session of `endMs` whose device has delivered `deliveredBy(clock)` ms of a tone by each clock, fed as the worker
-/// does. The sound of the file that it writes.
-std::vector<float> Record(const std::function<int(int)>& deliveredBy, int endMs) {
+/// does, and whose first sound was captured at `begunMs`, where the device tells. The sound of the file it writes.
+/// What the ring buffer still held when the session ended goes to `waitingAtEnd`.
+std::vector<float> Record(const std::function<int(int)>& deliveredBy, int endMs, std::optional<int> begunMs,
+                          int* waitingAtEnd = nullptr) {
     TRingBuffer ringBuffer(kCaptureBufferSize);
     TFFmpegWritter writter;
     writter.Audio().FollowFeed(kFormat);
     const QString file = ScratchPath("sound.flac");
     EXPECT_TRUE(writter.Initialize(file, {channelAudio})) << writter.LastError();
-    TSoundFeeder feeder(ringBuffer, writter, 0);
+    const auto zero = std::chrono::steady_clock::now();
+    TSoundFeeder feeder(ringBuffer, writter, 0, zero);
 
     std::int64_t delivered = 0;
     const auto deliver = [&](int clock) {
@@ -55,6 +61,7 @@ std::vector<float> Record(const std::function<int(int)>& deliveredBy, int endMs)
             const double phase = 2 * std::numbers::pi * 400 * static_cast<double>(delivered) / kTestSampleRate;
             samples.insert(samples.end(), 2, static_cast<std::int16_t>(std::lround(16'384 * std::sin(phase))));
         }
+        if (begunMs && !samples.empty()) ringBuffer.BeginAt(zero + std::chrono::milliseconds(*begunMs));
         ringBuffer.Write(samples.data(), static_cast<int>(samples.size() * sizeof(std::int16_t)));
     };
     int clock = 0;
@@ -62,6 +69,7 @@ std::vector<float> Record(const std::function<int(int)>& deliveredBy, int endMs)
         deliver(clock);
         feeder.Feed(clock);
     }
+    if (waitingAtEnd) *waitingAtEnd = ringBuffer.CanReadCount();
     feeder.End(endMs);
     while (!feeder.HasEnded() && clock < endMs + kPatienceMs) {
         clock += kStepMs;
@@ -78,21 +86,32 @@ TEST(SoundFeeder, SilenceStandsOnlyWhereTheDeviceLostSoundAndLateSoundKeepsItsPl
     const struct {
         const char* device;
         std::function<int(int)> deliveredBy;
+        std::optional<int> begunMs;
         TSpans silences;
     } cases[] = {
-        {"on time", [](int clock) { return clock; }, {}},
-        {"60 ms late, up to the end", [](int clock) { return std::max(clock - 60, 0); }, {}},
+        {"on time", [](int clock) { return clock; }, {}, {}},
+        {"60 ms late, up to the end", [](int clock) { return std::max(clock - 60, 0); }, {}, {}},
         {"held up for 400 ms, then all at once",
          [](int clock) { return clock < 700 ? std::min(clock, 300) : clock - 20; },
+         {},
          {}},
         {"losing 400 ms near the end",
          [](int clock) { return clock < 700 ? std::min(clock, 300) : clock - 400; },
+         {},
          {{300, 700}}},
-        {"stopping at 600 ms", [](int clock) { return std::min(clock, 600); }, {{600, kToTheEnd}}},
+        {"stopping at 600 ms", [](int clock) { return std::min(clock, 600); }, {}, {{600, kToTheEnd}}},
+        // Where the device tells when it captured its first sound, the sound goes there.
+        {"capturing from 40 ms on, 20 ms late", [](int clock) { return std::max(clock - 60, 0); }, 40, {{0, 40}}},
+        {"handing over 40 ms from before the start", [](int clock) { return clock + 40; }, -40, {}},
     };
-    for (const auto& [device, deliveredBy, silences] : cases) {
+    for (const auto& [device, deliveredBy, begunMs, silences] : cases) {
         SCOPED_TRACE(device);
-        const std::vector<float> sound = Record(deliveredBy, kEndMs);
+        int waitingAtEnd = 0;
+        const std::vector<float> sound = Record(deliveredBy, kEndMs, begunMs, &waitingAtEnd);
+        // Sound is written as it comes, unless it waits to be placed after a gap.
+        if (silences.empty()) {
+            EXPECT_LT(waitingAtEnd, kStallMs * kTestSampleRate / 1000 * kFormat.BlockAlign());
+        }
         // The file ends with the block that holds the end: FLAC's blocks are 4608 samples long.
         constexpr int kBlock = 4608;
         EXPECT_EQ(std::ssize(sound), (kEndMs * kTestSampleRate / 1000 + kBlock - 1) / kBlock * kBlock);

@@ -46,6 +46,51 @@ TEST(FFmpegWritterFormats, EachMovieFormatHoldsEveryPictureAndTheSound) {
     }
 }
 
+TEST(FFmpegWritterFormats, PictureAndSoundAreReadAtTheTimesTheyWereGiven) {
+    constexpr int kFlashFrame = 30;
+    const struct {
+        const char* name;
+        bool hasVideo;
+    } cases[] = {{"a.mp4", true}, {"a.webm", true}, {"a.wmv", true}, {"a.wma", false}, {"a.flac", false}};
+    for (const auto& [name, hasVideo] : cases) {
+        SCOPED_TRACE(name);
+        TFFmpegWritter writter;
+        TVideoFeed& video = writter.Video();
+        FeedPictures(video);
+        video.BufferFeed = [&video, frame = std::make_shared<int>(0)] {
+            QImage(video.Buffer(), video.Width, video.Height, QImage::Format_RGB32)
+                .fill(*frame < kFlashFrame ? Qt::black : Qt::white);
+            ++*frame;
+        };
+        // The tone begins with the flash, one second in.
+        TAudioFeed& audio = writter.Audio();
+        std::int64_t fed = 0;
+        FeedTone(audio, fed);
+        audio.BufferFeed = [&audio, &fed, tone = audio.BufferFeed] {
+            tone();
+            const int count = audio.BufferSize() / audio.FeedFormat().BlockAlign();
+            auto* samples = reinterpret_cast<float*>(audio.Buffer());
+            for (std::int64_t i = fed - count; i < std::min<std::int64_t>(fed, audio.FeedSampleRate); ++i) {
+                std::fill_n(samples + (i - fed + count) * audio.FeedChannels, audio.FeedChannels, 0.0f);
+            }
+        };
+        const QString file = ScratchPath(name);
+        TFFmpegChannels channels{channelAudio};
+        channels.Set(channelVideo, hasVideo);
+        ASSERT_TRUE(writter.Initialize(file, channels)) << writter.LastError();
+        while (fed < 2 * audio.FeedSampleRate) ASSERT_TRUE(writter.WriteFrame());
+        ASSERT_TRUE(writter.Flush());
+        ASSERT_TRUE(writter.Commit()) << writter.LastError();
+
+        // A reader counts from where the content begins.
+        const double start = WitnessedContentStart(file);
+        if (hasVideo) {
+            EXPECT_NEAR(FlashTime(file) - start, 1, 0.001);
+        }
+        EXPECT_NEAR(SoundOnset(file) - start, 1, 0.002);
+    }
+}
+
 TEST(FFmpegWritterFormats, SoundKeepsItsLengthAndPitchWhateverTheFeed) {
     const struct {
         const char* name;

@@ -1,0 +1,351 @@
+#include "UBenchWitness.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QRasterWindow>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "media/capture/UWASAudioRecorder.h"
+#include "platform/base/UError.h"
+#include "recorder/encoding/UVWorkerManager.h"
+#include "recorder/settings/UVConfig.h"
+
+namespace {
+
+constexpr int kRecordSeconds = 25;
+// The witness starts before the recorder and ends after it, so that it sees every flash that the recording holds.
+constexpr int kWitnessSeconds = kRecordSeconds + 6;
+constexpr int kFlashPeriodMs = 2000;
+constexpr int kFlashMs = 300;
+constexpr int kComputerSoundHz = 1000;
+constexpr int kMicrophoneHz = 400;
+constexpr const char* kMicrophone = "Microphone";
+// A flash and its tone belong together when they are this close; flashes are two seconds apart.
+constexpr double kMatchSeconds = 0.5;
+
+QString OutFile(const QString& folder, const QString& name) {
+    return folder + "/Out/" + name;
+}
+
+QByteArray Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+        throw EError(QString("%1 failed: %2").arg(program, QString::fromUtf8(process.readAllStandardError())));
+    }
+    return process.readAllStandardOutput();
+}
+
+QString PaCtl(const QStringList& arguments) {
+    return QString::fromUtf8(Run("pactl", arguments)).trimmed();
+}
+
+/// A private sound server with speakers and a microphone in a room of its own, named by PULSE_SERVER while it lives.
+class TSoundServer {
+public:
+    TSoundServer()
+        : FServer(QStringList{"env", "PULSE_RUNTIME_PATH=" + FFolder.path(), "PULSE_STATE_PATH=" + FFolder.path(),
+                              "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                              "--realtime=no", "--disable-shm=yes", "--load",
+                              "module-native-protocol-unix auth-anonymous=1 auth-cookie-enabled=0 socket=" +
+                                  FFolder.filePath("native")}) {
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(FFolder.filePath("native")));
+        const auto isReady = [] {
+            QProcess info;
+            info.start("pactl", {"info"});
+            return info.waitForFinished(-1) && info.exitCode() == 0;
+        };
+        for (int attempt = 0; attempt < 100 && !isReady(); ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        // Without rewinds, a sink does not render seconds ahead of its listeners.
+        for (const char* sink : {"speakers", "room"}) {
+            PaCtl({"load-module", "module-null-sink", QString("sink_name=") + sink, "rate=48000", "norewinds=1"});
+        }
+        PaCtl({"set-default-sink", "speakers"});
+        PaCtl({"load-module", "module-remap-source", "master=room.monitor", "source_name=microphone",
+               QString("source_properties=\"device.description='%1'\"").arg(kMicrophone)});
+    }
+    ~TSoundServer() { qunsetenv("PULSE_SERVER"); }
+
+private:
+    QTemporaryDir FFolder;
+    TRunning FServer;
+};
+
+/// Changes in one stream of a file, in seconds on the wall clock.
+using TMoments = std::vector<double>;
+
+/// Where the decoded sound of the stream begins: its first decoded frame, which need not be its first packet, as a WMA
+/// decoder makes nothing of its first two.
+double StartTime(const QString& file, const QString& stream) {
+    const QByteArray times =
+        Run("ffprobe", {"-v", "error", "-select_streams", stream, "-read_intervals", "%+1", "-show_entries",
+                        "frame=best_effort_timestamp_time", "-of", "csv=p=0", file})
+            .trimmed();
+    return times.left(times.indexOf('\n')).split(',').first().toDouble();
+}
+
+/// When each tone begins, after a rest of at least half a period.
+TMoments Onsets(const QString& file, const QString& stream, double zero) {
+    const QByteArray bytes = Run(
+        "ffmpeg", {"-v", "error", "-i", file, "-map", "0:" + stream, "-ac", "1", "-ar", "48000", "-f", "f32le", "-"});
+    const auto* samples = reinterpret_cast<const float*>(bytes.data());
+    const qsizetype count = bytes.size() / static_cast<qsizetype>(sizeof(float));
+    const double start = zero + StartTime(file, stream);
+    TMoments onsets;
+    qsizetype quiet = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (std::abs(samples[i]) < 0.1f) {
+            ++quiet;
+            continue;
+        }
+        if (quiet > 48 * kFlashPeriodMs / 4) onsets.push_back(start + static_cast<double>(i) / 48'000);
+        quiet = 0;
+    }
+    return onsets;
+}
+
+/// When the picture turns light.
+TMoments Flashes(const QString& file, double zero) {
+    QString movie = file;
+    movie.replace(':', "\\\\:");
+    const QByteArray lines =
+        Run("ffprobe", {"-v", "error", "-f", "lavfi", "movie=" + movie + ",signalstats", "-show_entries",
+                        "frame=best_effort_timestamp_time:frame_tags=lavfi.signalstats.YAVG", "-of", "csv=p=0"});
+    TMoments flashes;
+    bool wasLight = true;
+    for (const QByteArray& line : lines.split('\n')) {
+        const QList<QByteArray> fields = line.split(',');
+        if (fields.size() < 2) continue;
+        const bool isLight = fields[1].toDouble() > 128;
+        if (isLight && !wasLight) flashes.push_back(zero + fields[0].toDouble());
+        wasLight = isLight;
+    }
+    return flashes;
+}
+
+/// The moment nearest to `at`, when it is near enough.
+std::optional<double> Near(const TMoments& moments, double at) {
+    std::optional<double> nearest;
+    for (const double moment : moments) {
+        if (std::abs(moment - at) < kMatchSeconds && (!nearest || std::abs(moment - at) < std::abs(*nearest - at))) {
+            nearest = moment;
+        }
+    }
+    return nearest;
+}
+
+/// What one run found, in milliseconds averaged over the flashes that both saw.
+struct TOffsets {
+    /// Each sound's time after its flash in the recording, less the same in the witness.
+    double ComputerSound = 0;
+    double Microphone = 0;
+    /// The microphone's tone after the computer sound's in the recording, less the same in the witness.
+    double Between = 0;
+    /// The recording's flash, and each sound's tone, less the witness's, on the wall clock.
+    double Picture = 0;
+    double ComputerSoundClock = 0;
+    double MicrophoneClock = 0;
+    int Flashes = 0;
+};
+
+struct TSeen {
+    TMoments Flashes, ComputerSound, Microphone;
+};
+
+TOffsets Compare(const TSeen& recorded, const TSeen& witnessed) {
+    TOffsets sums;
+    for (const double flash : witnessed.Flashes) {
+        const auto recordedFlash = Near(recorded.Flashes, flash);
+        const auto tones = std::array{Near(recorded.ComputerSound, flash), Near(recorded.Microphone, flash),
+                                      Near(witnessed.ComputerSound, flash), Near(witnessed.Microphone, flash)};
+        if (!recordedFlash || std::ranges::any_of(tones, [](const auto& tone) { return !tone; })) continue;
+        const auto afterFlash = [&](int recordedTone, int witnessedTone) {
+            return 1000 * ((*tones[recordedTone] - *recordedFlash) - (*tones[witnessedTone] - flash));
+        };
+        sums.ComputerSound += afterFlash(0, 2);
+        sums.Microphone += afterFlash(1, 3);
+        sums.Between += 1000 * ((*tones[1] - *tones[0]) - (*tones[3] - *tones[2]));
+        sums.Picture += 1000 * (*recordedFlash - flash);
+        sums.ComputerSoundClock += 1000 * (*tones[0] - *tones[2]);
+        sums.MicrophoneClock += 1000 * (*tones[1] - *tones[3]);
+        ++sums.Flashes;
+    }
+    if (sums.Flashes == 0) throw EError("The recording and the witness saw no flash together.");
+    for (double* sum : {&sums.ComputerSound, &sums.Microphone, &sums.Between, &sums.Picture, &sums.ComputerSoundClock,
+                        &sums.MicrophoneClock}) {
+        *sum /= sums.Flashes;
+    }
+    return sums;
+}
+
+/// The picture and both sounds, as ffmpeg records them with the wall clock's time stamps.
+QProcess& StartWitness(QProcess& witness, const QString& display, const QString& file) {
+    const QString seconds = QString::number(kWitnessSeconds);
+    // Matroska keeps the time stamps to the millisecond, where NUT would round the pictures' to their frame rate.
+    const QString pulse = QString("-t %1 -f pulse -fragment_size 3840 -i").arg(seconds);
+    QStringList arguments =
+        QString("-v error -y -t %1 -f x11grab -framerate 30 -video_size 320x240 -i").arg(seconds).split(' ');
+    arguments << display + "+0,0";
+    arguments << pulse.split(' ') << "speakers.monitor" << pulse.split(' ') << "microphone";
+    arguments
+        << QString("-map 0:v -map 1:a -map 2:a -copyts -c:v ffv1 -pix_fmt gray -c:a pcm_f32le -f matroska").split(' ');
+    witness.start("ffmpeg", arguments << file);
+    if (!witness.waitForStarted()) throw EError("ffmpeg did not start.");
+    return witness;
+}
+
+/// A black screen that turns white while both tones play, every two seconds.
+class TMarker : public QRasterWindow {
+public:
+    TMarker() {
+        FTimer.callOnTimeout([this] { Toggle(); });
+        FTimer.start(kFlashPeriodMs);
+    }
+    ~TMarker() override {
+        for (const QString& tone : FTones) PaCtl({"unload-module", tone});
+    }
+
+private:
+    void Toggle() {
+        FIsLight = !FIsLight;
+        update();
+        if (FIsLight) {
+            FTones = {
+                PaCtl({"load-module", "module-sine", "sink=speakers", QString("frequency=%1").arg(kComputerSoundHz)}),
+                PaCtl({"load-module", "module-sine", "sink=room", QString("frequency=%1").arg(kMicrophoneHz)})};
+        } else {
+            for (const QString& tone : std::exchange(FTones, {})) PaCtl({"unload-module", tone});
+        }
+        FTimer.start(FIsLight ? kFlashMs : kFlashPeriodMs - kFlashMs);
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(QRect({}, size()), FIsLight ? Qt::white : Qt::black);
+    }
+
+    bool FIsLight = false;
+    QStringList FTones;
+    QTimer FTimer;
+};
+
+QString Figures(const std::vector<double>& values) {
+    QStringList texts;
+    for (const double value : values) texts += QString::number(value, 'f', 1);
+    return texts.join(", ");
+}
+
+}  // namespace
+
+std::vector<TBenchRow> WitnessRows(const TBenchSettings& settings) {
+    std::optional<TRunning> server;
+    const QString display = StartDisplay(server);
+    const QByteArray oldDisplay = qgetenv("DISPLAY");
+    qputenv("DISPLAY", display.toUtf8());
+    const TSoundServer sound;
+    std::vector<double> computerSound, microphone, between, picture, computerSoundClock, microphoneClock;
+    for (int run = 0; run < settings.Runs; ++run) {
+        const TRunning marker(QStringList{settings.Program, "--marker", "1", "--folder", settings.Folder});
+        const QString witnessed = OutFile(settings.Folder, "Witness.mkv");
+        QProcess witness;
+        StartWitness(witness, display, witnessed);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        RunProgram(settings.Program, {"--record-sounds", QString::number(kRecordSeconds), "--folder", settings.Folder},
+                   true);
+        if (!witness.waitForFinished(kWitnessSeconds * 2000) || witness.exitCode() != 0) {
+            throw EError("ffmpeg failed: " + QString::fromUtf8(witness.readAllStandardError()));
+        }
+
+        QFile zeroFile(OutFile(settings.Folder, "Zero.txt"));
+        bool isNumber = false;
+        const double zero = zeroFile.open(QIODevice::ReadOnly) ? zeroFile.readAll().toDouble(&isNumber) : 0;
+        if (!isNumber) throw EError("The recording left no start.");
+        const QString video = OutFile(settings.Folder, "Timed.wmv"), voice = OutFile(settings.Folder, "Timed.flac");
+        const TSeen recorded{Flashes(video, zero), Onsets(video, "a:0", zero), Onsets(voice, "a:0", zero)};
+        const TSeen seen{Flashes(witnessed, 0), Onsets(witnessed, "a:0", 0), Onsets(witnessed, "a:1", 0)};
+        const TOffsets offsets = Compare(recorded, seen);
+        std::printf(
+            "run %d: %d flashes; after the flash: computer sound %.1f ms, microphone %.1f ms; between %.1f ms; "
+            "on the wall clock: picture %.1f ms, computer sound %.1f ms, microphone %.1f ms\n",
+            run + 1, offsets.Flashes, offsets.ComputerSound, offsets.Microphone, offsets.Between, offsets.Picture,
+            offsets.ComputerSoundClock, offsets.MicrophoneClock);
+        computerSoundClock.push_back(offsets.ComputerSoundClock);
+        microphoneClock.push_back(offsets.MicrophoneClock);
+        computerSound.push_back(offsets.ComputerSound);
+        microphone.push_back(offsets.Microphone);
+        between.push_back(offsets.Between);
+        picture.push_back(offsets.Picture);
+    }
+    oldDisplay.isNull() ? qunsetenv("DISPLAY") : qputenv("DISPLAY", oldDisplay);
+    const auto row = [](const char* work, const char* against, const std::vector<double>& values, double target) {
+        std::vector<double> sizes;
+        for (const double value : values) sizes.push_back(std::abs(value));
+        return TBenchRow{.Work = work,
+                         .Against = against,
+                         .Ratio = Median(sizes),
+                         .Target = target,
+                         .Unit = "ms",
+                         .Note = "each run: " + Figures(values)};
+    };
+    return {
+        row("a 25 s recording of a marker, computer sound after the flash", "ffmpeg as the witness", computerSound, 15),
+        row("the same, the microphone after the flash", "ffmpeg as the witness", microphone, 15),
+        row("the same, the microphone after the computer sound", "ffmpeg as the witness", between, 10),
+        // The witness stamps its pictures on a grid of its own frames, so a flash may differ by a frame of each.
+        row("the same, the flash on the wall clock", "ffmpeg as the witness", picture, 50),
+        row("the same, the computer sound on the wall clock", "ffmpeg as the witness", computerSoundClock, 15),
+        row("the same, the microphone on the wall clock", "ffmpeg as the witness", microphoneClock, 15)};
+}
+
+void RecordWithSoundsOnDisplay(const QString& folder, int seconds) {
+    using namespace recorder;
+    TVConfig& config = VConfig();
+    config.RecordMicrophone = config.RecordComputerSound = true;
+    config.RecordMicrophoneDevice = kMicrophone;
+    config.RecordDesktopCursors = false;
+    WASMicrophoneRecorder().SetDeviceName(kMicrophone);
+    TVWorkerManager& manager = VWorkerManager();
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    manager.SetRect({QPoint(), screen.geometry().size() * screen.devicePixelRatio()});
+    if (!manager.Initialize() || !manager.Start()) throw EError(manager.LastError());
+    // The session's clock starts as the call returns.
+    const double zero = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (!manager.Stop()) throw EError(manager.LastError());
+
+    const QStringList files = manager.Sessions().Items().Last()->Files;
+    for (const auto& [suffix, name] : {std::pair{".wmv", "Timed.wmv"}, {".flac", "Timed.flac"}}) {
+        const QStringList found = files.filter(suffix);
+        QFile::remove(OutFile(folder, name));
+        if (found.size() != 1 || !QFile::rename(found.front(), OutFile(folder, name))) {
+            throw EError(QString("The recording left no %1 file.").arg(suffix));
+        }
+    }
+    QFile result(OutFile(folder, "Zero.txt"));
+    if (!result.open(QIODevice::WriteOnly) || result.write(QByteArray::number(zero, 'f', 6)) < 0) {
+        throw EError("The start could not be written.");
+    }
+}
+
+void MarkOnDisplay() {
+    TMarker marker;
+    marker.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    marker.show();
+    QGuiApplication::exec();
+}
