@@ -20,6 +20,8 @@ public:
 
     /// Plugs in another microphone, listed after the others.
     void AddMicrophone(const QString& name, int sampleRate = 48'000, int channels = 2);
+    /// Takes the microphone away, leaving the rest of the server as it is. Its tone plays on where nothing hears it.
+    void UnplugMicrophone(const QString& name = kMicrophone);
 
     /// A sine that is sounding when the call returns, and lasts until it is replaced or `StopTones` is called.
     void PlayIntoMicrophone(int frequency, const QString& name = kMicrophone);
@@ -37,6 +39,8 @@ private:
     std::optional<TChildProcess> FServer;
     /// The sink that feeds each microphone.
     std::map<QString, QString> FMicrophoneSinks;
+    /// The module that makes each microphone.
+    std::map<QString, QString> FMicrophoneSources;
     /// The module that plays into each sink.
     std::map<QString, QString> FTones;
 };

@@ -30,7 +30,11 @@ TSoundCapture::TSoundCapture(const TSoundDevice& device)
 
     const pa_buffer_attr buffer{.maxlength = kServerChooses,
                                 .fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(kFragmentUs, &spec))};
-    if (pa_stream_connect_record(FStream.get(), device.Source.constData(), &buffer, PA_STREAM_ADJUST_LATENCY) >= 0) {
+    // An unplugged microphone ends the stream rather than having the server move it to whatever source is left, so
+    // that its loss shows. The computer's sound follows the output to wherever it moves.
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY |
+                                                      (device.IsOutput ? PA_STREAM_NOFLAGS : PA_STREAM_DONT_MOVE));
+    if (pa_stream_connect_record(FStream.get(), device.Source.constData(), &buffer, flags) >= 0) {
         FConnection->WaitUntil([this] { return pa_stream_get_state(FStream.get()) != PA_STREAM_CREATING; });
     }
 }
