@@ -37,9 +37,15 @@ TSpans Silences(const std::vector<float>& sound) {
     return spans;
 }
 
-/// A session of `endMs` whose device has delivered `deliveredBy(clock)` ms of a tone by each clock, fed as the worker
-/// does. The sound of the file that it writes.
-std::vector<float> Record(const std::function<int(int)>& deliveredBy, int endMs) {
+struct TRecorded {
+    std::vector<float> sound;
+    /// The clock when the file was finished.
+    int finishedAt = 0;
+};
+
+/// A session of `endMs` whose device has delivered `deliveredBy(clock)` ms of a tone by each clock, fed and finished
+/// as the worker does, on a clock that moves on a step each time it is read. The file that it writes.
+TRecorded Record(const std::function<int(int)>& deliveredBy, int endMs, bool isLost = false) {
     TRingBuffer ringBuffer(kCaptureBufferSize);
     TFFmpegWritter writter;
     writter.Audio().FollowFeed(kFormat);
@@ -62,15 +68,14 @@ std::vector<float> Record(const std::function<int(int)>& deliveredBy, int endMs)
         deliver(clock);
         feeder.Feed(clock);
     }
-    feeder.End(endMs);
-    while (!feeder.HasEnded() && clock < endMs + kPatienceMs) {
+    const auto now = [&] {
         clock += kStepMs;
         deliver(clock);
-        feeder.Feed(clock);
-    }
-    feeder.Finish(clock);
+        return clock;
+    };
+    feeder.FinishAt(endMs, now, [&] { return isLost; });
     EXPECT_TRUE(writter.Commit()) << writter.LastError();
-    return DecodeSound(file);
+    return {DecodeSound(file), clock};
 }
 
 TEST(SoundFeeder, SilenceStandsOnlyWhereTheDeviceLostSoundAndLateSoundKeepsItsPlace) {
@@ -92,7 +97,7 @@ TEST(SoundFeeder, SilenceStandsOnlyWhereTheDeviceLostSoundAndLateSoundKeepsItsPl
     };
     for (const auto& [device, deliveredBy, silences] : cases) {
         SCOPED_TRACE(device);
-        const std::vector<float> sound = Record(deliveredBy, kEndMs);
+        const std::vector<float> sound = Record(deliveredBy, kEndMs).sound;
         // The file ends with the block that holds the end: FLAC's blocks are 4608 samples long.
         constexpr int kBlock = 4608;
         EXPECT_EQ(std::ssize(sound), (kEndMs * kTestSampleRate / 1000 + kBlock - 1) / kBlock * kBlock);
@@ -100,6 +105,17 @@ TEST(SoundFeeder, SilenceStandsOnlyWhereTheDeviceLostSoundAndLateSoundKeepsItsPl
         for (auto& [from, to] : expected) to = to == kToTheEnd ? Ms(std::ssize(sound)) : to;
         EXPECT_EQ(Silences(sound), expected);
     }
+}
+
+TEST(SoundFeeder, TheSoundOfTheLastMomentsIsWaitedForUnlessTheDeviceIsKnownToBeLost) {
+    constexpr int kEndMs = 1000;
+    const auto stopsAt600 = [](int clock) { return std::min(clock, 600); };
+    const TRecorded stopped = Record(stopsAt600, kEndMs);
+    const TRecorded lost = Record(stopsAt600, kEndMs, true);
+    EXPECT_GE(stopped.finishedAt, kEndMs + kPatienceMs);
+    EXPECT_LT(lost.finishedAt, kEndMs + kPatienceMs / 2);
+    // Both files end alike: what came, then silence to the end of the last block.
+    EXPECT_EQ(lost.sound, stopped.sound);
 }
 
 }  // namespace
