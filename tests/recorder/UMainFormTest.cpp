@@ -366,19 +366,79 @@ TEST_F(MainFormWithoutSoundOnDisplay, ASoundThatIsOnWhenTheServerIsGoneFailsTheS
     }
 }
 
+/// The session's picture or sound file of that name, whatever its number and format.
+QString FileOf(const TVSession& session, const QString& name) {
+    for (const QString& path : session.Files) {
+        const QFileInfo file(path);
+        if (file.completeBaseName().section('-', 0, 0) == name && file.suffix() != "cursors") return path;
+    }
+    return {};
+}
+
 TEST_F(MainFormWithoutSoundOnDisplay, ASoundLostWhileRecordingIsToldAtOnceAndSilenceKeepsItsPlaceToTheStop) {
-    const struct {
-        bool TRecordSettings::*setting;
-        int toneHz;
-        QString message;
-    } cases[] = {{&TRecordSettings::RecordMicrophone, kMicrophoneHz, "Could not record the microphone."},
-                 {&TRecordSettings::RecordComputerSound, kComputerSoundHz, "Could not record the computer audio."}};
-    for (const auto& [setting, toneHz, message] : cases) {
-        SCOPED_TRACE(message.toStdString());
-        std::optional<TTestSoundServer> server(std::in_place);
+    using TServer = std::optional<TTestSoundServer>;
+    const auto play = [](TServer& server) {
         server->PlayIntoMicrophone(kMicrophoneHz);
         server->PlayIntoSpeakers(kComputerSoundHz);
-        VConfig().*setting = true;
+    };
+    const auto endServer = [](TServer& server) { server->Stop(); };
+    const auto restartServer = [&](TServer& server) {
+        server.emplace();
+        play(server);
+    };
+    const auto unplug = [](TServer& server) { server->UnplugMicrophone(); };
+    const auto leave = [](TServer&) {};
+    constexpr auto kMicrophone = &TRecordSettings::RecordMicrophone;
+    constexpr auto kComputerSound = &TRecordSettings::RecordComputerSound;
+    /// Files of the session by name, and the tone that each carries.
+    using TTones = std::vector<std::pair<QString, int>>;
+    const struct {
+        const char* loss;
+        std::vector<bool TRecordSettings::*> settings;
+        std::function<void(TServer&)> lose;
+        std::function<void(TServer&)> comeBack;
+        QString message;
+        /// Heard until the loss, and silent from there to the stop.
+        TTones lost;
+        /// Heard to the stop.
+        TTones kept;
+    } cases[] = {
+        {"the server ends under the microphone",
+         {kMicrophone},
+         endServer,
+         restartServer,
+         "Could not record the microphone.",
+         {{"desktop", kMicrophoneHz}},
+         {}},
+        {"the server ends under the computer audio",
+         {kComputerSound},
+         endServer,
+         restartServer,
+         "Could not record the computer audio.",
+         {{"desktop", kComputerSoundHz}},
+         {}},
+        // The two are told in one box.
+        {"the server ends under both",
+         {kMicrophone, kComputerSound},
+         endServer,
+         restartServer,
+         "Could not record the microphone.\nCould not record the computer audio.",
+         {{"desktop", kComputerSoundHz}, {"microphone", kMicrophoneHz}},
+         {}},
+        // The microphone's sound does not move to another source, and the computer audio goes on.
+        {"the microphone is unplugged",
+         {kMicrophone, kComputerSound},
+         unplug,
+         leave,
+         "Could not record the microphone.",
+         {{"microphone", kMicrophoneHz}},
+         {{"desktop", kComputerSoundHz}}},
+    };
+    for (const auto& [loss, settings, lose, comeBack, message, lost, kept] : cases) {
+        SCOPED_TRACE(loss);
+        TServer server(std::in_place);
+        play(server);
+        for (const auto setting : settings) VConfig().*setting = true;
         ShowWindow(form.emplace());
         const TMessageAnswerer user;
         const TStopwatch sinceRecord;
@@ -388,15 +448,13 @@ TEST_F(MainFormWithoutSoundOnDisplay, ASoundLostWhileRecordingIsToldAtOnceAndSil
         const TStopwatch recording;
         Pass(2000);
         const std::int64_t lostAt = recording.ElapsedMs();
-        server->Stop();
+        lose(server);
         ASSERT_TRUE(WaitUntil([&] { return !user.Messages.isEmpty(); }));
         // While it records, which goes on.
         EXPECT_EQ(form->Page(), TMainPage::Recording);
         EXPECT_FALSE(form->Paused());
         // A server that comes back is not taken up again.
-        server.emplace();
-        server->PlayIntoMicrophone(kMicrophoneHz);
-        server->PlayIntoSpeakers(kComputerSoundHz);
+        comeBack(server);
         Pass(2000);
         const std::int64_t stoppedAt = recording.ElapsedMs();
         Click(Find(*form, "btnAction"));
@@ -404,26 +462,89 @@ TEST_F(MainFormWithoutSoundOnDisplay, ASoundLostWhileRecordingIsToldAtOnceAndSil
         ASSERT_EQ(form->Page(), TMainPage::Finished);
         EXPECT_THAT(user.Messages, testing::ElementsAre(message));
 
-        // The session lasts from Record to stop, and so do its picture and its sound.
+        // The session lasts from Record to stop, and so do its picture and its sounds.
         const TVSession& session = *VWorkerManager().Sessions().Items().Last();
         EXPECT_GE(session.Duration, stoppedAt - 1);
         EXPECT_LE(session.Duration, finishedAt);
-        const QStringList videos = session.Files.filter(".wmv");
-        ASSERT_EQ(videos.size(), 1);
-        const QString& video = videos[0];
-        const std::vector<float> sound = DecodeSound(video);
         const double seconds = session.Duration / 1000.0;
-        EXPECT_NEAR(ProbeStream(video, "video")["duration"].ToDouble(), seconds, 0.3);
-        EXPECT_NEAR(sound.size() / double(kTestSampleRate), seconds, 0.3);
-        // The sound is heard until the loss, and silence takes its place from there to the stop.
-        const auto at = [&](std::int64_t ms) {
-            return std::min<std::size_t>(ms * kTestSampleRate / 1000, sound.size());
-        };
-        const std::span heard = std::span(sound).subspan(at(lostAt - 1000), at(lostAt - 400) - at(lostAt - 1000));
-        EXPECT_NEAR(ToneAmplitude(heard, toneHz), TTestSoundServer::kToneAmplitude, 0.06);
-        EXPECT_EQ(PeakOf(std::span(sound).subspan(at(lostAt + 400))), 0);
+        EXPECT_NEAR(ProbeStream(FileOf(session, "desktop"), "video")["duration"].ToDouble(), seconds, 0.3);
+        for (const bool isLost : {true, false}) {
+            for (const auto& [name, toneHz] : isLost ? lost : kept) {
+                SCOPED_TRACE(name.toStdString());
+                const std::vector<float> sound = DecodeSound(FileOf(session, name));
+                EXPECT_NEAR(sound.size() / double(kTestSampleRate), seconds, 0.3);
+                const auto between = [&](std::int64_t fromMs, std::int64_t toMs) {
+                    const auto at = [&](std::int64_t ms) {
+                        return std::min<std::size_t>(ms * kTestSampleRate / 1000, sound.size());
+                    };
+                    return std::span(sound).subspan(at(fromMs), at(toMs) - at(fromMs));
+                };
+                EXPECT_NEAR(ToneAmplitude(between(lostAt - 1000, lostAt - 400), toneHz),
+                            TTestSoundServer::kToneAmplitude, 0.06);
+                // Silence takes the place of a lost sound from the loss to the stop.
+                if (isLost) {
+                    EXPECT_EQ(PeakOf(between(lostAt + 400, stoppedAt + 1000)), 0);
+                } else {
+                    EXPECT_NEAR(ToneAmplitude(between(lostAt + 400, stoppedAt - 400), toneHz),
+                                TTestSoundServer::kToneAmplitude, 0.06);
+                }
+            }
+        }
         form.reset();
-        VConfig().*setting = false;
+        for (const auto setting : settings) VConfig().*setting = false;
+    }
+}
+
+TEST_F(MainFormWithoutSoundOnDisplay, AResumeAfterASoundIsLostRecordsOnWithSilenceInItsPlaceAndTellsItOnce) {
+    const struct {
+        const char* loss;
+        bool isWhilePaused;
+    } cases[] = {{"lost while recording", false}, {"the server ends while paused", true}};
+    for (const auto& [loss, isWhilePaused] : cases) {
+        SCOPED_TRACE(loss);
+        std::optional<TTestSoundServer> server(std::in_place);
+        server->PlayIntoMicrophone(kMicrophoneHz);
+        VConfig().RecordMicrophone = true;
+        ShowWindow(form.emplace());
+        const TMessageAnswerer user;
+        Click(Find(*form, "btnAction"));
+        ASSERT_EQ(form->Page(), TMainPage::Recording);
+        Pass(1000);
+        if (!isWhilePaused) {
+            server.reset();
+            ASSERT_TRUE(WaitUntil([&] { return !user.Messages.isEmpty(); }));
+        }
+        Click(Find(*form, "btnPause"));
+        ASSERT_TRUE(form->Paused());
+        if (isWhilePaused) {
+            server.reset();
+            // Nothing records while paused, so nothing is lost yet.
+            Pass(500);
+            EXPECT_TRUE(user.Messages.isEmpty());
+        }
+        Click(Find(*form, "btnPause"));
+        EXPECT_FALSE(form->Paused());
+        EXPECT_EQ(form->windowTitle(), "Recording");
+        ASSERT_TRUE(WaitUntil([&] { return !user.Messages.isEmpty(); }));
+        Pass(1500);
+        Click(Find(*form, "btnAction"));
+        ASSERT_EQ(form->Page(), TMainPage::Finished);
+        EXPECT_THAT(user.Messages, testing::ElementsAre("Could not record the microphone."));
+
+        // The new session has its picture, and silence as long as it in place of the microphone.
+        const TRecordInfo info = LoadRecordInfo(VWorkerManager().Sessions().Filename());
+        ASSERT_EQ(info.size(), 2u);
+        ASSERT_THAT(FileNames(info[1].Files), testing::ElementsAre("desktop-2.cursors", "desktop-2.wmv"));
+        const QString& video = info[1].Files[1];
+        const double seconds = info[1].Duration / 1000.0;
+        EXPECT_GE(seconds, 1.5);
+        EXPECT_NEAR(ProbeStream(video, "video")["duration"].ToDouble(), seconds, 0.3);
+        const std::vector<float> sound = DecodeSound(video);
+        EXPECT_NEAR(sound.size() / double(kTestSampleRate), seconds, 0.3);
+        EXPECT_EQ(PeakOf(sound), 0);
+        Click(Find(*form, "btnDeleteAll"));
+        form.reset();
+        VConfig().RecordMicrophone = false;
     }
 }
 

@@ -38,8 +38,9 @@ TTestSoundServer::~TTestSoundServer() {
 void TTestSoundServer::AddMicrophone(const QString& name, int sampleRate, int channels) {
     const QString sink = QString("room%1").arg(FMicrophoneSinks.size());
     AddSink(sink, sampleRate, channels);
-    PaCtl({"load-module", "module-remap-source", QString("master=%1.monitor").arg(sink),
-           "source_name=microphone_" + sink, QString("source_properties=\"device.description='%1'\"").arg(name)});
+    FMicrophoneSources[name] =
+        PaCtl({"load-module", "module-remap-source", QString("master=%1.monitor").arg(sink),
+               "source_name=microphone_" + sink, QString("source_properties=\"device.description='%1'\"").arg(name)});
     FMicrophoneSinks[name] = sink;
 }
 
@@ -50,6 +51,11 @@ void TTestSoundServer::AddMicrophoneBySpeakers(const QString& name) {
     PaCtl({"load-module", "module-remap-source", "master=speakers_in_the_room", "source_name=microphone_by_speakers",
            QString("source_properties=\"device.description='%1'\"").arg(name)});
     FMicrophoneSinks[name] = kSpeakers;
+}
+
+void TTestSoundServer::UnplugMicrophone(const QString& name) {
+    PaCtl({"unload-module", FMicrophoneSources.at(name)});
+    FMicrophoneSources.erase(name);
 }
 
 void TTestSoundServer::PlayIntoMicrophone(int frequency, const QString& name) {

@@ -23,6 +23,8 @@ public:
     /// Plugs in a microphone beside the speakers: it hears what the computer plays, at the moment the computer's own
     /// sound has it, but it passes the sound on later, as a microphone in a chain of devices does.
     void AddMicrophoneBySpeakers(const QString& name);
+    /// Takes the microphone away, leaving the rest of the server as it is. Its tone plays on where nothing hears it.
+    void UnplugMicrophone(const QString& name = kMicrophone);
 
     /// A sine that is sounding when the call returns, and lasts until it is replaced or `StopTones` is called.
     void PlayIntoMicrophone(int frequency, const QString& name = kMicrophone);
@@ -40,6 +42,8 @@ private:
     std::optional<TChildProcess> FServer;
     /// The sink that feeds each microphone.
     std::map<QString, QString> FMicrophoneSinks;
+    /// The module that makes each microphone.
+    std::map<QString, QString> FMicrophoneSources;
     /// The module that plays into each sink.
     std::map<QString, QString> FTones;
 };

@@ -55,8 +55,9 @@ bool TFFmpegWASAudioRecorder::Stop() {
     const std::int64_t end = Clock();
     FThread = {};
     // The sound of the last moments is still on its way: the microphone runs until the file has it.
-    FSoundFeeder->FinishAt(end, [this] { return Clock(); });
     TWASAudioRecorder& microphone = WASMicrophoneRecorder();
+    FSoundFeeder->FinishAt(
+        end, [this] { return Clock(); }, [&microphone] { return microphone.IsLost(); });
     microphone.Stop();
     const bool isWritten = FWritter->Commit();
     FLastError = FWritter->LastError();

@@ -93,10 +93,11 @@ void TSoundFeeder::Finish(std::int64_t clock) {
     FWritter.WriteStream(audio);
 }
 
-void TSoundFeeder::FinishAt(std::int64_t end, const std::function<std::int64_t()>& now) {
+void TSoundFeeder::FinishAt(std::int64_t end, const std::function<std::int64_t()>& now,
+                            const std::function<bool()>& isLost) {
     End(end);
     const std::int64_t giveUp = now() + kLastSoundPatienceMs;
-    while (!HasEnded() && now() < giveUp) {
+    while (!HasEnded() && !isLost() && now() < giveUp) {
         std::this_thread::sleep_for(kLastSoundPoll);
         Feed(now());
     }

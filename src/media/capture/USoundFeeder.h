@@ -30,8 +30,9 @@ public:
     /// The last call. Silence fills the last block, as far as the device has not.
     void Finish(std::int64_t clock);
     /// `End`, then feeding for a while until `HasEnded`, then `Finish`: the sound of the last moments is waited for,
-    /// but not for long from a device that stopped delivering. `now` reads the clock.
-    void FinishAt(std::int64_t end, const std::function<std::int64_t()>& now);
+    /// but not for long from a device that stopped delivering, and not at all once `isLost` tells that the capture has
+    /// ended, all it captured being in the ring buffer then. `now` reads the clock.
+    void FinishAt(std::int64_t end, const std::function<std::int64_t()>& now, const std::function<bool()>& isLost);
 
 private:
     enum class TContent { Captured, Silence };

@@ -31,11 +31,14 @@ TSoundCapture::TSoundCapture(const TSoundDevice& device)
 
     const pa_buffer_attr buffer{.maxlength = kServerChooses,
                                 .fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(kFragmentUs, &spec))};
-    // The timing is kept up to date, so that every fragment can be given the moment that it was captured.
-    constexpr auto kFlags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
-                                                           PA_STREAM_AUTO_TIMING_UPDATE);
+    // The timing is kept up to date, so that every fragment can be given the moment that it was captured. An unplugged
+    // microphone ends the stream rather than having the server move it to whatever source is left, so that its loss
+    // shows; the computer's sound follows the output to wherever it moves.
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
+                                                      PA_STREAM_AUTO_TIMING_UPDATE |
+                                                      (device.IsOutput ? PA_STREAM_NOFLAGS : PA_STREAM_DONT_MOVE));
     FConnected = std::chrono::steady_clock::now();
-    if (pa_stream_connect_record(FStream.get(), device.Source.constData(), &buffer, kFlags) >= 0) {
+    if (pa_stream_connect_record(FStream.get(), device.Source.constData(), &buffer, flags) >= 0) {
         FConnection->WaitUntil([this] { return pa_stream_get_state(FStream.get()) != PA_STREAM_CREATING; });
     }
 }

@@ -21,8 +21,9 @@ void TVWorker::ConnectVideo(TDrop& drop, QSize size, int frameRate) {
     video.Bitrate = kVideoBitrate;
 }
 
-void TVWorker::ConnectSound(TRingBuffer& ringBuffer, const TSoundFormat& format) {
+void TVWorker::ConnectSound(TRingBuffer& ringBuffer, const TSoundFormat& format, std::function<bool()> isLost) {
     FRingBuffer = &ringBuffer;
+    FIsSoundLost = std::move(isLost);
     FWritter.Audio().FollowFeed(format);
 }
 
@@ -79,7 +80,8 @@ void TVWorker::WritePicture(const TStampedPicture& picture) {
 }
 
 void TVWorker::FinishSound() {
-    FSoundFeeder->FinishAt(Clock(), [this] { return FStopwatch.ElapsedMs(); });
+    FSoundFeeder->FinishAt(
+        Clock(), [this] { return FStopwatch.ElapsedMs(); }, FIsSoundLost);
 }
 
 void TVWorker::Tick() {

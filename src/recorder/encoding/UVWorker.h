@@ -3,6 +3,7 @@
 
 #include <QSize>
 #include <atomic>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -22,7 +23,8 @@ public:
     const QString& Filename() const { return FFilename; }
 
     void ConnectVideo(TDrop& drop, QSize size, int frameRate);
-    void ConnectSound(TRingBuffer& ringBuffer, const TSoundFormat& format);
+    /// `isLost` tells, on the worker's thread, that nothing more comes into the ring buffer.
+    void ConnectSound(TRingBuffer& ringBuffer, const TSoundFormat& format, std::function<bool()> isLost);
     /// Creates the file with the connected streams. Throws `EError`.
     void Initialize();
 
@@ -51,6 +53,7 @@ private:
     TFFmpegWritter FWritter;
     TDrop* FDrop = nullptr;
     TRingBuffer* FRingBuffer = nullptr;
+    std::function<bool()> FIsSoundLost;
 
     TStopwatch FStopwatch;
     std::atomic<std::int64_t> FEndClock = std::numeric_limits<std::int64_t>::max();

@@ -17,6 +17,9 @@ namespace {
 constexpr int kSizeDivFactor = 2;
 // The track of a pointer that never rests for an hour and a half, at 30 samples a second.
 constexpr int kCursorsReserveBytes = 8 * 1024 * 1024;
+// Sounds lost together, as when the sound server ends, are noticed by their threads some milliseconds apart, later on
+// a busy computer: what is lost within this while is told in one box.
+constexpr int kLossesTogetherMs = 300;
 
 QString CannotRecordText(const char* description) {
     return QString("Could not record the %1.").arg(description);
@@ -34,7 +37,11 @@ TVWorkerManager& VWorkerManager() {
 }
 
 TVWorkerManager::TVWorkerManager()
-    : FMicrophone{WASMicrophoneRecorder(), "microphone"}, FComputerSound{WASLoopbackRecorder(), "computer audio"} {}
+    : FMicrophone{WASMicrophoneRecorder(), "microphone"}, FComputerSound{WASLoopbackRecorder(), "computer audio"} {
+    FLossTimer.setSingleShot(true);
+    FLossTimer.setInterval(kLossesTogetherMs);
+    QObject::connect(&FLossTimer, &QTimer::timeout, &FLossTimer, [this] { TellLosses(); });
+}
 
 TVWorkerManager::~TVWorkerManager() {
     Stop();
@@ -46,8 +53,11 @@ void TVWorkerManager::SetRect(const QRect& value) {
              value.height() - value.height() % kSizeDivFactor};
 }
 
-bool TVWorkerManager::Initialize() {
+bool TVWorkerManager::PrepareSession(bool resumes) {
     if (FRunning) return false;
+    FResumes = resumes;
+    // A new recording has lost nothing yet.
+    if (!resumes) FMicrophone.IsLost = FComputerSound.IsLost = false;
     Abandon();
     if (Attempt(FLastError, [this] { Prepare(); })) return true;
     Abandon();
@@ -78,11 +88,39 @@ void TVWorkerManager::Prepare() {
 TVWorkerManager::TSound* TVWorkerManager::PrepareSound(TSound& sound, bool isWanted) {
     if (!isWanted) return nullptr;
     sound.Capture.Stop();
+    sound.RingBuffer.Reset();
+    sound.IsSilent = false;
     // The device may have been unplugged or exchanged since it was opened, or the sound server may have gone. A sound
     // that shows as switched on is never left out unseen.
-    if (!sound.Capture.Open()) throw CannotRecord(sound.Description);
-    sound.RingBuffer.Reset();
+    if (!sound.Capture.Open()) MissSound(sound);
     return FSounds.emplace_back(&sound);
+}
+
+void TVWorkerManager::MissSound(TSound& sound) {
+    if (!FResumes) throw CannotRecord(sound.Description);
+    // The recording goes on as it does when the sound is lost while it runs, and its files keep in step.
+    sound.IsSilent = true;
+    Lose(sound);
+}
+
+void TVWorkerManager::Lose(TSound& sound) {
+    if (std::exchange(sound.IsLost, true)) return;
+    sound.IsUntold = true;
+    if (!FLossTimer.isActive()) FLossTimer.start();
+}
+
+void TVWorkerManager::TellLosses() {
+    // An open box runs the event loop: a loss that comes meanwhile is told once it is closed, not in a box above it.
+    if (std::exchange(FIsTellingLosses, true)) return;
+    for (;;) {
+        QStringList texts;
+        for (TSound* sound : {&FMicrophone, &FComputerSound}) {
+            if (std::exchange(sound->IsUntold, false)) texts += CannotRecordText(sound->Description);
+        }
+        if (texts.isEmpty()) break;
+        OnSoundLost(texts.join('\n'));
+    }
+    FIsTellingLosses = false;
 }
 
 void TVWorkerManager::PrepareDesktop(TSound* sound) {
@@ -128,7 +166,10 @@ TVWorker& TVWorkerManager::AddWorker(const QString& name, const QString& format,
     const QString filename = FSessions.Items().Last()->GetFilename(name, format);
     TVWorker& worker = *FList.emplace_back(std::make_unique<TVWorker>(filename));
     worker.OnFailure = [this](const QString& message) { PostFailure(message); };
-    if (sound) worker.ConnectSound(sound->RingBuffer, sound->Capture.Format());
+    if (sound) {
+        worker.ConnectSound(sound->RingBuffer, sound->Capture.Format(),
+                            [sound] { return sound->IsSilent || sound->Capture.IsLost(); });
+    }
     return worker;
 }
 
@@ -140,8 +181,9 @@ bool TVWorkerManager::Start() {
     }
     // Nothing below waits, so sound, pictures and pointer all count from one moment.
     for (TSound* sound : FSounds) {
+        if (sound->IsSilent) continue;
         sound->Capture.SetRingBuffer(&sound->RingBuffer);
-        sound->Capture.OnLost = [this, sound] { OnSoundLost(CannotRecordText(sound->Description)); };
+        sound->Capture.OnLost = [this, sound] { Lose(*sound); };
     }
     for (const auto& worker : FList) worker->Start();
     for (TRec* source : FSources) source->Start();
@@ -152,7 +194,13 @@ bool TVWorkerManager::Start() {
 
 void TVWorkerManager::StartSounds() {
     for (TSound* sound : FSounds) {
-        if (!sound->Capture.Start()) throw CannotRecord(sound->Description);
+        if (sound->IsSilent) continue;
+        if (sound->Capture.Start()) {
+            // It is back, so that a loss from here on is news.
+            sound->IsLost = false;
+        } else {
+            MissSound(*sound);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRect>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -42,21 +43,24 @@ public:
     bool Running() const { return FRunning; }
     const QString& LastError() const { return FLastError; }
 
-    /// Adds a session and opens its files. After a failure that session has none. While running, it only gives False.
-    bool Initialize();
+    /// Begins a recording: adds a session and opens its files. After a failure that session has none. While running, it
+    /// only gives False.
+    bool Initialize() { return PrepareSession(false); }
     /// Starts the session that `Initialize` prepared.
     bool Start();
     /// Ends the session and lists its files. False when one could not be written to its end. True while not running.
     bool Stop();
     bool Pause() { return Stop(); }
-    bool Resume() { return Initialize() && Start(); }
+    /// A new session of the same recording. A sound that cannot be had, lost before the pause or since, does not keep
+    /// it from recording: silence takes its place, and a loss that was not told yet is told by `OnSoundLost`.
+    bool Resume() { return PrepareSession(true) && Start(); }
 
     /// The running session broke down, on a full disk for instance, and has been stopped as by `Pause`.
     /// Raised from the event loop, with the text to show.
     TEvent<const QString&> OnFailure;
     /// A sound of the running session was lost, as when the sound server ends. The session goes on, with silence in
     /// place of that sound to the stop, so that it keeps in step with the rest. Raised from the event loop, with the
-    /// text to show.
+    /// text to show: once for the sounds lost together, and never while it is being handled.
     TEvent<const QString&> OnSoundLost;
 
 private:
@@ -65,8 +69,15 @@ private:
         TWASAudioRecorder& Capture;
         const char* const Description;
         TRingBufferThread RingBuffer{kCaptureBufferSize};
+        /// Nothing captures it in this session, whose file has silence in its place. Set before the workers start.
+        bool IsSilent = false;
+        /// It was lost during this recording, and has not been captured since.
+        bool IsLost = false;
+        /// Its loss waits to be told.
+        bool IsUntold = false;
     };
 
+    bool PrepareSession(bool resumes);
     void Prepare();
     /// Null for a sound that is not recorded.
     TSound* PrepareSound(TSound& sound, bool isWanted);
@@ -76,6 +87,10 @@ private:
     void AddSource(TRec& source);
     TVWorker& AddWorker(const QString& name, const QString& format, TSound* sound);
 
+    /// Throws at the start of a recording; after a pause the sound is lost.
+    void MissSound(TSound& sound);
+    void Lose(TSound& sound);
+    void TellLosses();
     void StartSounds();
     void StopCapturing();
     void SaveCursors(TVSession& session);
@@ -90,12 +105,16 @@ private:
     TVSessionCollection FSessions;
     TStopwatch FStopwatch;
     bool FRunning = false;
+    /// The session being prepared follows a pause.
+    bool FResumes = false;
     QString FLastError;
 
     TDrop FDesktopDrop;
     TDrop FWebcamDrop;
     TSound FMicrophone;
     TSound FComputerSound;
+    QTimer FLossTimer;
+    bool FIsTellingLosses = false;
 
     std::mutex FFailureMutex;
     /// The first failure of the session's threads.

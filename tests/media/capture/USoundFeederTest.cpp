@@ -40,11 +40,19 @@ TSpans Silences(const std::vector<float>& sound) {
     return spans;
 }
 
-/// A session of `endMs` whose device has delivered `deliveredBy(clock)` ms of a tone by each clock, fed as the worker
-/// does, and whose first sound was captured at `begunMs`, where the device tells. The sound of the file it writes.
-/// What the ring buffer still held when the session ended goes to `waitingAtEnd`.
-std::vector<float> Record(const std::function<int(int)>& deliveredBy, int endMs, std::optional<int> begunMs,
-                          int* waitingAtEnd = nullptr) {
+struct TRecorded {
+    std::vector<float> sound;
+    /// The clock when the file was finished.
+    int finishedAt = 0;
+    /// What the ring buffer still held when the session ended.
+    int waitingAtEnd = 0;
+};
+
+/// A session of `endMs` whose device has delivered `deliveredBy(clock)` ms of a tone by each clock, fed and finished
+/// as the worker does, on a clock that moves on a step each time it is read, and whose first sound was captured at
+/// `begunMs`, where the device tells. The file that it writes.
+TRecorded Record(const std::function<int(int)>& deliveredBy, int endMs, std::optional<int> begunMs = {},
+                 bool isLost = false) {
     TRingBuffer ringBuffer(kCaptureBufferSize);
     TFFmpegWritter writter;
     writter.Audio().FollowFeed(kFormat);
@@ -69,16 +77,15 @@ std::vector<float> Record(const std::function<int(int)>& deliveredBy, int endMs,
         deliver(clock);
         feeder.Feed(clock);
     }
-    if (waitingAtEnd) *waitingAtEnd = ringBuffer.CanReadCount();
-    feeder.End(endMs);
-    while (!feeder.HasEnded() && clock < endMs + kPatienceMs) {
+    const int waitingAtEnd = ringBuffer.CanReadCount();
+    const auto now = [&] {
         clock += kStepMs;
         deliver(clock);
-        feeder.Feed(clock);
-    }
-    feeder.Finish(clock);
+        return clock;
+    };
+    feeder.FinishAt(endMs, now, [&] { return isLost; });
     EXPECT_TRUE(writter.Commit()) << writter.LastError();
-    return DecodeSound(file);
+    return {DecodeSound(file), clock, waitingAtEnd};
 }
 
 TEST(SoundFeeder, SilenceStandsOnlyWhereTheDeviceLostSoundAndLateSoundKeepsItsPlace) {
@@ -106,11 +113,11 @@ TEST(SoundFeeder, SilenceStandsOnlyWhereTheDeviceLostSoundAndLateSoundKeepsItsPl
     };
     for (const auto& [device, deliveredBy, begunMs, silences] : cases) {
         SCOPED_TRACE(device);
-        int waitingAtEnd = 0;
-        const std::vector<float> sound = Record(deliveredBy, kEndMs, begunMs, &waitingAtEnd);
+        const TRecorded recorded = Record(deliveredBy, kEndMs, begunMs);
+        const std::vector<float>& sound = recorded.sound;
         // Sound is written as it comes, unless it waits to be placed after a gap.
         if (silences.empty()) {
-            EXPECT_LT(waitingAtEnd, kStallMs * kTestSampleRate / 1000 * kFormat.BlockAlign());
+            EXPECT_LT(recorded.waitingAtEnd, kStallMs * kTestSampleRate / 1000 * kFormat.BlockAlign());
         }
         // The file ends with the block that holds the end: FLAC's blocks are 4608 samples long.
         constexpr int kBlock = 4608;
@@ -119,6 +126,17 @@ TEST(SoundFeeder, SilenceStandsOnlyWhereTheDeviceLostSoundAndLateSoundKeepsItsPl
         for (auto& [from, to] : expected) to = to == kToTheEnd ? Ms(std::ssize(sound)) : to;
         EXPECT_EQ(Silences(sound), expected);
     }
+}
+
+TEST(SoundFeeder, TheSoundOfTheLastMomentsIsWaitedForUnlessTheDeviceIsKnownToBeLost) {
+    constexpr int kEndMs = 1000;
+    const auto stopsAt600 = [](int clock) { return std::min(clock, 600); };
+    const TRecorded stopped = Record(stopsAt600, kEndMs);
+    const TRecorded lost = Record(stopsAt600, kEndMs, {}, true);
+    EXPECT_GE(stopped.finishedAt, kEndMs + kPatienceMs);
+    EXPECT_LT(lost.finishedAt, kEndMs + kPatienceMs / 2);
+    // Both files end alike: what came, then silence to the end of the last block.
+    EXPECT_EQ(lost.sound, stopped.sound);
 }
 
 }  // namespace
