@@ -119,6 +119,20 @@ TMoments Onsets(const QString& file, const QString& stream, double zero) {
     return onsets;
 }
 
+/// Where a reader counts the recorded file from, in seconds of the file: its first picture, else its sound.
+double ReaderStart(const QString& file) {
+    const QByteArray starts =
+        Run("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type,start_time", "-of", "csv=p=0", file});
+    double sound = 0;
+    for (const QByteArray& line : starts.split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(',');
+        if (fields.size() < 2) continue;
+        if (fields[0] == "video") return fields[1].toDouble();
+        if (fields[0] == "audio") sound = fields[1].toDouble();
+    }
+    return sound;
+}
+
 /// When the picture turns light.
 TMoments Flashes(const QString& file, double zero) {
     QString movie = file;
@@ -275,7 +289,10 @@ std::vector<TBenchRow> WitnessRows(const TBenchSettings& settings) {
         const double zero = zeroFile.open(QIODevice::ReadOnly) ? zeroFile.readAll().toDouble(&isNumber) : 0;
         if (!isNumber) throw EError("The recording left no start.");
         const QString video = OutFile(settings.Folder, "Timed.wmv"), voice = OutFile(settings.Folder, "Timed.flac");
-        const TSeen recorded{Flashes(video, zero), Onsets(video, "a:0", zero), Onsets(voice, "a:0", zero)};
+        // Each recorded file counts from where a reader begins it.
+        const double videoZero = zero - ReaderStart(video), voiceZero = zero - ReaderStart(voice);
+        const TSeen recorded{Flashes(video, videoZero), Onsets(video, "a:0", videoZero),
+                             Onsets(voice, "a:0", voiceZero)};
         const TSeen seen{Flashes(witnessed, 0), Onsets(witnessed, "a:0", 0), Onsets(witnessed, "a:1", 0)};
         const TOffsets offsets = Compare(recorded, seen);
         std::printf(
