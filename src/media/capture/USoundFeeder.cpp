@@ -101,6 +101,12 @@ void TSoundFeeder::FinishAt(std::int64_t end, const std::function<std::int64_t()
         std::this_thread::sleep_for(kLastSoundPoll);
         Feed(now());
     }
+    // A lost device brings nothing more, however soon before the end it went: what it brought is kept, and silence
+    // stands for the rest, so that the file keeps its length.
+    if (isLost()) {
+        Append(std::min<std::int64_t>(FRingBuffer.CanReadCount(), Room()), TContent::Captured);
+        Append(Room(), TContent::Silence);
+    }
     Finish(now());
 }
 

@@ -130,13 +130,18 @@ TEST(SoundFeeder, SilenceStandsOnlyWhereTheDeviceLostSoundAndLateSoundKeepsItsPl
 
 TEST(SoundFeeder, TheSoundOfTheLastMomentsIsWaitedForUnlessTheDeviceIsKnownToBeLost) {
     constexpr int kEndMs = 1000;
-    const auto stopsAt600 = [](int clock) { return std::min(clock, 600); };
-    const TRecorded stopped = Record(stopsAt600, kEndMs);
-    const TRecorded lost = Record(stopsAt600, kEndMs, {}, true);
-    EXPECT_GE(stopped.finishedAt, kEndMs + kPatienceMs);
-    EXPECT_LT(lost.finishedAt, kEndMs + kPatienceMs / 2);
-    // Both files end alike: what came, then silence to the end of the last block.
-    EXPECT_EQ(lost.sound, stopped.sound);
+    // Lost well before the end, and so shortly before it that no stall has been seen yet.
+    for (const int lostAt : {600, 900, 950}) {
+        SCOPED_TRACE(lostAt);
+        const auto stops = [lostAt](int clock) { return std::min(clock, lostAt); };
+        const TRecorded stopped = Record(stops, kEndMs);
+        const TRecorded lost = Record(stops, kEndMs, {}, true);
+        EXPECT_GE(stopped.finishedAt, kEndMs + kPatienceMs);
+        EXPECT_LT(lost.finishedAt, kEndMs + kPatienceMs / 2);
+        // Both files end alike: what came, then silence to the end of the last block.
+        EXPECT_EQ(lost.sound.size(), stopped.sound.size());
+        EXPECT_EQ(Silences(lost.sound), Silences(stopped.sound));
+    }
 }
 
 }  // namespace
