@@ -1,6 +1,7 @@
 #include "recorder/encoding/UVWorkerManager.h"
 
 #include <map>
+#include <numeric>
 
 #include "UTestCamera.h"
 #include "UTestRecorder.h"
@@ -148,6 +149,8 @@ TEST_F(WorkerManagerOnDisplay, EachSoundKeepsTheMomentTheServerCapturedIt) {
     config.RecordMicrophone = true;
     config.RecordComputerSound = true;
     TVWorkerManager& manager = VWorkerManager();
+    // Each file's error against the witness, by the file's kind: a microphone's and the computer sound's.
+    std::map<QString, std::vector<double>> errors;
     // Where the first fragment falls within the server's 20 ms differs from session to session.
     for (int session = 0; session < 5; ++session) {
         OpenSounds();
@@ -174,8 +177,16 @@ TEST_F(WorkerManagerOnDisplay, EachSoundKeepsTheMomentTheServerCapturedIt) {
         const QStringList files = manager.Sessions().Items().Last()->Files;
         ASSERT_EQ(files.size(), 2);
         for (const QString& file : files) {
-            EXPECT_NEAR(1000 * SoundOnset(file), heardMs, 10) << FileNames({file})[0] << " of session " << session;
+            const double error = 1000 * SoundOnset(file) - heardMs;
+            // A busy computer moves a single onset, on either side, by up to some 20 ms.
+            EXPECT_NEAR(error, 0, 25) << FileNames({file})[0] << " of session " << session;
+            errors[FileNames({file})[0].section('-', 0, 0).section('.', 0, 0)].push_back(error);
         }
+    }
+    // Sound placed by counting what came from the start lies some milliseconds early on average.
+    for (const auto& [kind, each] : errors) {
+        const double mean = std::accumulate(each.begin(), each.end(), 0.0) / static_cast<double>(each.size());
+        EXPECT_LT(std::abs(mean), 5) << kind.toStdString();
     }
 }
 
