@@ -212,6 +212,10 @@ bool TVWorkerManager::Stop() {
     // The sound of the last moments is still on its way: the captures run until the workers have it.
     for (const auto& worker : FList) worker->Terminate();
     for (const auto& worker : FList) worker->WaitFor();
+    // A loss that came just before the stop may still be on its way to this thread, which the stop would drop.
+    for (TSound* sound : FSounds) {
+        if (sound->Capture.IsLost()) Lose(*sound);
+    }
     StopCapturing();
 
     if (FCursorsReserve) SaveCursors(session);
