@@ -30,6 +30,10 @@ constexpr int kRecordSeconds = 25;
 constexpr int kWitnessSeconds = kRecordSeconds + 6;
 constexpr int kFlashPeriodMs = 2000;
 constexpr int kFlashMs = 300;
+// Each flash comes this much later within a frame than the one before, so that over a run the flashes fall at every
+// place within the frames of both recorders, and a frame's worth of sampling averages out to half a frame.
+constexpr int kFlashPhaseStepMs = 7;
+constexpr int kFramesPerSecond = 30;
 constexpr int kComputerSoundHz = 1000;
 constexpr int kMicrophoneHz = 400;
 constexpr const char* kMicrophone = "Microphone";
@@ -163,6 +167,34 @@ std::optional<double> Near(const TMoments& moments, double at) {
     return nearest;
 }
 
+/// When each white screen reached the X server, as the marker noted it: midway between asking for it and the server's
+/// answer that it had it, a millisecond or two apart.
+TMoments Painted(const QString& folder) {
+    QFile file(OutFile(folder, "Painted.txt"));
+    if (!file.open(QIODevice::ReadOnly)) throw EError("The marker noted no flash.");
+    TMoments painted;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 2) painted.push_back((fields[0].toDouble() + fields[1].toDouble()) / 2);
+    }
+    return painted;
+}
+
+/// How long after the screen was painted a recorder's flash comes, on average over the flashes it saw, less half of
+/// its frame: a picture grabbed at a fixed rate sees a change up to a frame after it, half a frame on average.
+double FlashLateness(const TMoments& flashes, const TMoments& painted) {
+    double sum = 0;
+    int count = 0;
+    for (const double paint : painted) {
+        if (const auto flash = Near(flashes, paint)) {
+            sum += *flash - paint;
+            ++count;
+        }
+    }
+    if (count == 0) throw EError("No recorder saw a flash that the marker painted.");
+    return 1000 * sum / count - 500.0 / kFramesPerSecond;
+}
+
 /// What one run found, in milliseconds averaged over the flashes that both saw.
 struct TOffsets {
     /// Each sound's time after its flash in the recording, less the same in the witness.
@@ -212,21 +244,35 @@ QProcess& StartWitness(QProcess& witness, const QString& display, const QString&
     const QString seconds = QString::number(kWitnessSeconds);
     // Matroska keeps the time stamps to the millisecond, where NUT would round the pictures' to their frame rate.
     const QString pulse = QString("-t %1 -f pulse -fragment_size 3840 -i").arg(seconds);
-    QStringList arguments =
-        QString("-v error -y -t %1 -f x11grab -framerate 30 -video_size 320x240 -i").arg(seconds).split(' ');
+    QStringList arguments = QString("-v error -y -t %1 -f x11grab -framerate %2 -video_size 320x240 -i")
+                                .arg(seconds)
+                                .arg(kFramesPerSecond)
+                                .split(' ');
     arguments << display + "+0,0";
     arguments << pulse.split(' ') << "speakers.monitor" << pulse.split(' ') << "microphone";
-    arguments
-        << QString("-map 0:v -map 1:a -map 2:a -copyts -c:v ffv1 -pix_fmt gray -c:a pcm_f32le -f matroska").split(' ');
+    // Without passthrough, ffmpeg moves each picture onto its output's grid of frames, and with the sound inputs beside
+    // it a flash came 43 to 59 ms after the paint on average; with it, some 17 ms, half a frame, as a grab's should.
+    arguments << QString(
+                     "-map 0:v -map 1:a -map 2:a -copyts -fps_mode passthrough -c:v ffv1 -pix_fmt gray -c:a "
+                     "pcm_f32le -f matroska")
+                     .split(' ');
     witness.start("ffmpeg", arguments << file);
     if (!witness.waitForStarted()) throw EError("ffmpeg did not start.");
     return witness;
 }
 
-/// A black screen that turns white while both tones play, every two seconds.
+double WallClock() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+/// A black screen that turns white while both tones play, every two seconds. It notes on the wall clock when each
+/// white screen was asked for and when the X server had it, which is when the screen truly changed.
 class TMarker : public QRasterWindow {
 public:
-    TMarker() {
+    explicit TMarker(const QString& paintedFile) : FPainted(paintedFile) {
+        if (!FPainted.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw EError("The marker cannot note its flashes.");
+        FTimer.setTimerType(Qt::PreciseTimer);
         FTimer.callOnTimeout([this] { Toggle(); });
         FTimer.start(kFlashPeriodMs);
     }
@@ -234,9 +280,24 @@ public:
         for (const QString& tone : FTones) PaCtl({"unload-module", tone});
     }
 
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::UpdateRequest) return QRasterWindow::event(event);
+        const double asked = WallClock();
+        // The window paints and hands its pixels to the X server while it handles the request.
+        const bool handled = QRasterWindow::event(event);
+        QGuiApplication::sync();
+        if (FIsLight && !std::exchange(FIsNoted, true)) {
+            FPainted.write(QString("%1 %2\n").arg(asked, 0, 'f', 6).arg(WallClock(), 0, 'f', 6).toUtf8());
+            FPainted.flush();
+        }
+        return handled;
+    }
+
 private:
     void Toggle() {
         FIsLight = !FIsLight;
+        FIsNoted = false;
         update();
         if (FIsLight) {
             FTones = {
@@ -245,14 +306,16 @@ private:
         } else {
             for (const QString& tone : std::exchange(FTones, {})) PaCtl({"unload-module", tone});
         }
-        FTimer.start(FIsLight ? kFlashMs : kFlashPeriodMs - kFlashMs);
+        FTimer.start(FIsLight ? kFlashMs : kFlashPeriodMs - kFlashMs + kFlashPhaseStepMs);
     }
 
     void paintEvent(QPaintEvent*) override {
         QPainter(this).fillRect(QRect({}, size()), FIsLight ? Qt::white : Qt::black);
     }
 
+    QFile FPainted;
     bool FIsLight = false;
+    bool FIsNoted = false;
     QStringList FTones;
     QTimer FTimer;
 };
@@ -271,7 +334,8 @@ std::vector<TBenchRow> WitnessRows(const TBenchSettings& settings) {
     const QByteArray oldDisplay = qgetenv("DISPLAY");
     qputenv("DISPLAY", display.toUtf8());
     const TSoundServer sound;
-    std::vector<double> computerSound, microphone, between, picture, computerSoundClock, microphoneClock;
+    std::vector<double> computerSound, microphone, between, picture, computerSoundClock, microphoneClock, lateness,
+        witnessLateness;
     for (int run = 0; run < settings.Runs; ++run) {
         const TRunning marker(QStringList{settings.Program, "--marker", "1", "--folder", settings.Folder});
         const QString witnessed = OutFile(settings.Folder, "Witness.mkv");
@@ -295,11 +359,16 @@ std::vector<TBenchRow> WitnessRows(const TBenchSettings& settings) {
                              Onsets(voice, "a:0", voiceZero)};
         const TSeen seen{Flashes(witnessed, 0), Onsets(witnessed, "a:0", 0), Onsets(witnessed, "a:1", 0)};
         const TOffsets offsets = Compare(recorded, seen);
+        const TMoments painted = Painted(settings.Folder);
+        lateness.push_back(FlashLateness(recorded.Flashes, painted));
+        witnessLateness.push_back(FlashLateness(seen.Flashes, painted));
         std::printf(
             "run %d: %d flashes; after the flash: computer sound %.1f ms, microphone %.1f ms; between %.1f ms; "
-            "on the wall clock: picture %.1f ms, computer sound %.1f ms, microphone %.1f ms\n",
+            "on the wall clock: picture %.1f ms, computer sound %.1f ms, microphone %.1f ms; the flash after its "
+            "paint, "
+            "less half a frame: recording %.1f ms, witness %.1f ms\n",
             run + 1, offsets.Flashes, offsets.ComputerSound, offsets.Microphone, offsets.Between, offsets.Picture,
-            offsets.ComputerSoundClock, offsets.MicrophoneClock);
+            offsets.ComputerSoundClock, offsets.MicrophoneClock, lateness.back(), witnessLateness.back());
         computerSoundClock.push_back(offsets.ComputerSoundClock);
         microphoneClock.push_back(offsets.MicrophoneClock);
         computerSound.push_back(offsets.ComputerSound);
@@ -308,7 +377,8 @@ std::vector<TBenchRow> WitnessRows(const TBenchSettings& settings) {
         picture.push_back(offsets.Picture);
     }
     oldDisplay.isNull() ? qunsetenv("DISPLAY") : qputenv("DISPLAY", oldDisplay);
-    const auto row = [](const char* work, const char* against, const std::vector<double>& values, double target) {
+    const auto row = [](const char* work, const char* against, const std::vector<double>& values, double target,
+                        const QString& more = {}) {
         std::vector<double> sizes;
         for (const double value : values) sizes.push_back(std::abs(value));
         return TBenchRow{.Work = work,
@@ -316,14 +386,16 @@ std::vector<TBenchRow> WitnessRows(const TBenchSettings& settings) {
                          .Ratio = Median(sizes),
                          .Target = target,
                          .Unit = "ms",
-                         .Note = "each run: " + Figures(values)};
+                         .Note = "each run: " + Figures(values) + more};
     };
     return {
         row("a 25 s recording of a marker, computer sound after the flash", "ffmpeg as the witness", computerSound, 15),
         row("the same, the microphone after the flash", "ffmpeg as the witness", microphone, 15),
         row("the same, the microphone after the computer sound", "ffmpeg as the witness", between, 10),
-        // The witness stamps its pictures on a grid of its own frames, so a flash may differ by a frame of each.
-        row("the same, the flash on the wall clock", "ffmpeg as the witness", picture, 50),
+        // Each recorder sees a flash up to a frame after it was painted, which averages out over the flashes.
+        row("the same, the flash on the wall clock", "ffmpeg as the witness", picture, 15),
+        row("the same, the flash after the marker painted it, less half a frame", "the marker's paint", lateness, 15,
+            "; the witness's: " + Figures(witnessLateness)),
         row("the same, the computer sound on the wall clock", "ffmpeg as the witness", computerSoundClock, 15),
         row("the same, the microphone on the wall clock", "ffmpeg as the witness", microphoneClock, 15)};
 }
@@ -334,13 +406,14 @@ void RecordWithSoundsOnDisplay(const QString& folder, int seconds) {
     config.RecordMicrophone = config.RecordComputerSound = true;
     config.RecordMicrophoneDevice = kMicrophone;
     config.RecordDesktopCursors = false;
+    config.RecordDesktopFrameRate = kFramesPerSecond;
     WASMicrophoneRecorder().SetDeviceName(kMicrophone);
     TVWorkerManager& manager = VWorkerManager();
     const QScreen& screen = *QGuiApplication::primaryScreen();
     manager.SetRect({QPoint(), screen.geometry().size() * screen.devicePixelRatio()});
     if (!manager.Initialize() || !manager.Start()) throw EError(manager.LastError());
     // The session's clock starts as the call returns.
-    const double zero = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const double zero = WallClock();
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
@@ -360,8 +433,8 @@ void RecordWithSoundsOnDisplay(const QString& folder, int seconds) {
     }
 }
 
-void MarkOnDisplay() {
-    TMarker marker;
+void MarkOnDisplay(const QString& folder) {
+    TMarker marker(OutFile(folder, "Painted.txt"));
     marker.setGeometry(QGuiApplication::primaryScreen()->geometry());
     marker.show();
     QGuiApplication::exec();

@@ -13,5 +13,6 @@ std::vector<TBenchRow> WitnessRows(const TBenchSettings& settings);
 /// Records the whole screen with both sounds for `seconds`, and leaves the video, the microphone's file and the
 /// moment the session began, on the wall clock.
 void RecordWithSoundsOnDisplay(const QString& folder, int seconds);
-/// Flashes the screen white, with both tones, every two seconds, until the process is ended.
-void MarkOnDisplay();
+/// Flashes the screen white, with both tones, every two seconds, until the process is ended, and notes in `folder` when
+/// each flash reached the screen.
+void MarkOnDisplay(const QString& folder);

@@ -63,7 +63,7 @@ int RunOnDisplay(int argc, char** argv, const TBenchArguments& arguments) {
             } else if (arguments.RecordWithSoundsSeconds > 0) {
                 RecordWithSoundsOnDisplay(arguments.Folder, arguments.RecordWithSoundsSeconds);
             } else if (arguments.Marker) {
-                MarkOnDisplay();
+                MarkOnDisplay(arguments.Folder);
             } else if (!arguments.Scroll.isEmpty()) {
                 ScrollOnDisplay(arguments.Scroll, arguments.RowsPerSecond);
             } else {
