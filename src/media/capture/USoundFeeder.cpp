@@ -126,8 +126,9 @@ void TSoundFeeder::FinishAt(std::int64_t end, const std::function<std::int64_t()
 }
 
 void TSoundFeeder::TakeMarks() {
-    for (const TRingBuffer::TMark& mark : FRingBuffer.TakeMarks())
+    for (const TRingBuffer::TMark& mark : FRingBuffer.TakeMarks()) {
         FMarks.push_back({FTaken + mark.Ahead, mark.Captured});
+    }
 }
 
 std::int64_t TSoundFeeder::Take(std::int64_t available) {

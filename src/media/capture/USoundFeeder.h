@@ -96,6 +96,7 @@ private:
     /// Of the blocks of about the last second.
     std::deque<TWantedShift> FRecent;
     std::int64_t FRecentSum = 0;
+    /// Counted as `FTaken` counts, where the sound was last moved.
     std::optional<std::int64_t> FLastStep;
     /// Of the ring buffer's next bytes, those still to be left out.
     std::int64_t FLeftOut = 0;
