@@ -171,10 +171,18 @@ void TSoundFeeder::Follow() {
     // Above 0 where the sound lies later in the file than its moments say.
     const double error =
         static_cast<double>(FPosition - FTaken) - static_cast<double>(FRecentSum) / static_cast<double>(FRecent.size());
+    // The first block's moment places the sound, and an outside recorder agrees with that place; the moments of the
+    // later blocks, once the server's timing has settled, can lie a steady few milliseconds from it. Only a change
+    // from where they first lay is the device's clock running apart.
+    if (!FSettledError) {
+        FSettledError = error;
+        return;
+    }
+    const double drift = error - *FSettledError;
     const auto tolerance = static_cast<double>(BytesIn(kDriftToleranceMs));
-    if (error > tolerance) {
+    if (drift > tolerance) {
         FLeftOut = BytesIn(kDriftStepMs);
-    } else if (error < -tolerance) {
+    } else if (drift < -tolerance) {
         Append(std::min(BytesIn(kDriftStepMs), Room()), TContent::Silence);
     } else {
         return;

@@ -96,6 +96,9 @@ private:
     /// Of the blocks of about the last second.
     std::deque<TWantedShift> FRecent;
     std::int64_t FRecentSum = 0;
+    /// In bytes, how far the sound lay from its blocks' moments once they first spanned a second. A gap that silence
+    /// filled leaves it as it was.
+    std::optional<double> FSettledError;
     /// Counted as `FTaken` counts, where the sound was last moved.
     std::optional<std::int64_t> FLastStep;
     /// Of the ring buffer's next bytes, those still to be left out.

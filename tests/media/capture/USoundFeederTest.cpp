@@ -178,9 +178,10 @@ TEST(SoundFeeder, SilenceStandsOnlyWhereTheDeviceLostSoundAndLateSoundKeepsItsPl
 
 // A device's clock that runs 1,000 parts per million apart from ours, ten times what a poor one does.
 constexpr double kDrift = 1e-3;
-// The sound stays this near its moments, and is moved a step at a time.
+// The sound stays this near where its moments lay over the first second, and is moved a step at a time.
 constexpr double kToleranceMs = 10;
 constexpr double kCorrectionStepMs = 1;
+constexpr double kSettlingMs = 1000;
 
 int FileLength(int endMs) {
     // The file ends with the block that holds the end: FLAC's blocks are 4608 samples long.
@@ -215,7 +216,8 @@ TEST(SoundFeeder, EveryBlockStaysNearItsMomentFromADeviceWhoseClockRunsApart) {
                 1000.0 * static_cast<double>(places[last] - (last - marked[i].sample)) / kTestSampleRate;
             worstMs = std::max(worstMs, std::abs(placedMs - marked[i].capturedMs));
         }
-        EXPECT_LE(worstMs, kToleranceMs + kCorrectionStepMs);
+        // Over the first second the device has strayed by up to a millisecond already.
+        EXPECT_LE(worstMs, kToleranceMs + kCorrectionStepMs + kDrift * kSettlingMs);
     }
 }
 
@@ -233,6 +235,12 @@ TEST(SoundFeeder, TheMomentsOfASteadyDeviceLeaveItsFileAsItsFirstMomentPlacesIt)
         TSpans silences;
     } cases[] = {
         {"on time, its moments jittering by 6 ms", 30'000, [](int clock) { return clock; }, jitter, {}},
+        // The first block's moment comes before the server's timing has settled; the later ones lie steadily apart.
+        {"on time, its later moments a steady 15 ms earlier than its first",
+         10'000,
+         [](int clock) { return clock; },
+         [](double ms) { return ms == 0 ? ms : ms - 15; },
+         {}},
         {"held up for 400 ms, then all at once",
          6'000,
          [](int clock) { return clock < 3700 ? std::min(clock, 3300) : clock - 20; },
