@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// Twice what the buffer holds of fragments of 20 ms: a reader that takes none misses only the oldest.
+constexpr std::size_t kMaxMarks = 800;
+
+}  // namespace
+
 void TRingBuffer::Reset() {
     std::ranges::fill(FMemory, std::byte{});
     FReadPosition = FWritePosition = FCanReadCount = 0;
+    FWritten = 0;
+    FMarks.clear();
     FBegan = kNotBegun;
 }
 
@@ -28,7 +37,28 @@ int TRingBuffer::Write(const void* buffer, int count) {
     std::copy_n(bytes + beforeEnd, count - beforeEnd, FMemory.data());
     FWritePosition = (FWritePosition + count) % Size();
     FCanReadCount += count;
+    FWritten += count;
     return count;
+}
+
+int TRingBuffer::WriteAt(const void* buffer, int count, TTime captured) {
+    BeginAt(captured);
+    const std::int64_t first = FWritten;
+    // Not the override: a shared buffer holds its lock already.
+    const int stored = TRingBuffer::Write(buffer, count);
+    // A block that found no room leaves no byte to mark; the next one stored keeps the moment of its own block.
+    if (stored > 0) FMarks.push_back({first, captured});
+    if (FMarks.size() > kMaxMarks) FMarks.pop_front();
+    return stored;
+}
+
+std::vector<TRingBuffer::TMark> TRingBuffer::TakeMarks() {
+    const std::int64_t read = FWritten - FCanReadCount;
+    std::vector<TMark> marks;
+    marks.reserve(FMarks.size());
+    for (const TWrittenMark& mark : FMarks) marks.push_back({mark.Byte - read, mark.Captured});
+    FMarks.clear();
+    return marks;
 }
 
 int TRingBuffer::Read(void* buffer, int count) {
@@ -61,4 +91,14 @@ int TRingBufferThread::Write(const void* buffer, int count) {
 int TRingBufferThread::Read(void* buffer, int count) {
     const std::scoped_lock lock(FMutex);
     return TRingBuffer::Read(buffer, count);
+}
+
+int TRingBufferThread::WriteAt(const void* buffer, int count, TTime captured) {
+    const std::scoped_lock lock(FMutex);
+    return TRingBuffer::WriteAt(buffer, count, captured);
+}
+
+std::vector<TRingBuffer::TMark> TRingBufferThread::TakeMarks() {
+    const std::scoped_lock lock(FMutex);
+    return TRingBuffer::TakeMarks();
 }

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -27,6 +29,17 @@ public:
     /// The number of bytes copied: at most those that wait.
     virtual int Read(void* buffer, int count);
 
+    /// Where a block of sound begins, and when it was captured.
+    struct TMark {
+        /// Bytes from the next one to be read; below 0 for a byte that has been read already.
+        std::int64_t Ahead = 0;
+        TTime Captured;
+    };
+    /// `BeginAt`, then `Write` of a block whose first byte was captured then, which is marked when it is stored.
+    virtual int WriteAt(const void* buffer, int count, TTime captured);
+    /// The marks made since the last call, oldest first. The oldest are let go when nobody takes them.
+    virtual std::vector<TMark> TakeMarks();
+
     /// When the first sound written since `Reset` was captured, which its writer says before it writes. Serves any
     /// thread: it is known once a byte can be read.
     std::optional<TTime> Began() const;
@@ -36,6 +49,12 @@ public:
 private:
     static constexpr TTime::rep kNotBegun = TTime::min().time_since_epoch().count();
 
+    /// The marked byte and its moment, counting the bytes written since `Reset`.
+    struct TWrittenMark {
+        std::int64_t Byte = 0;
+        TTime Captured;
+    };
+
     int Size() const { return static_cast<int>(FMemory.size()); }
 
     std::atomic<TTime::rep> FBegan = kNotBegun;
@@ -44,6 +63,9 @@ private:
     int FReadPosition = 0;
     int FWritePosition = 0;
     int FCanReadCount = 0;
+    /// Since `Reset`.
+    std::int64_t FWritten = 0;
+    std::deque<TWrittenMark> FMarks;
 };
 
 /// The ring buffer that threads may share.
@@ -55,6 +77,8 @@ public:
     void Reset() override;
     int Write(const void* buffer, int count) override;
     int Read(void* buffer, int count) override;
+    int WriteAt(const void* buffer, int count, TTime captured) override;
+    std::vector<TMark> TakeMarks() override;
 
 private:
     mutable std::mutex FMutex;

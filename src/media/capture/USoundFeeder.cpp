@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 #include <thread>
+#include <vector>
 
 #include "media/capture/URingBuffer.h"
 #include "media/writers/UFFmpegWritter.h"
@@ -20,6 +21,14 @@ constexpr int kPatienceMs = 2000;
 constexpr int kLastSoundPatienceMs = 500;
 // A fragment of sound is 20 ms long, so looking this often adds little to the stop.
 constexpr std::chrono::milliseconds kLastSoundPoll{5};
+// The moments of a device's blocks jitter by a few milliseconds with the server's timing updates and a busy computer.
+// Their mean over a second is steady, and within this much of it the sound of a steady device is never moved.
+constexpr int kSmoothingMs = 1000;
+constexpr int kDriftToleranceMs = 10;
+// A device whose clock runs 20 to 100 parts per million apart from ours strays a few milliseconds a minute. A step
+// this small, this far from the last one, is not heard, and still follows a device 10,000 parts per million apart.
+constexpr int kDriftStepMs = 1;
+constexpr int kDriftStepSpacingMs = 100;
 
 }  // namespace
 
@@ -31,10 +40,17 @@ std::int64_t TSoundFeeder::BytesIn(std::int64_t ms) const {
     return ms * format.SampleRate / 1000 * format.BlockAlign();
 }
 
+std::int64_t TSoundFeeder::PositionAt(TTime moment) const {
+    const TSoundFormat format = FWritter.Audio().FeedFormat();
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(moment - FZero).count();
+    return us * format.SampleRate / 1'000'000 * format.BlockAlign();
+}
+
 void TSoundFeeder::Feed(std::int64_t clock, bool isLast) {
     const int waiting = FRingBuffer.CanReadCount();
-    // The beginning is known before the first byte can be read.
+    // The beginning is known before the first byte can be read, and so is the mark of every byte that waits.
     Place();
+    TakeMarks();
     const std::int64_t missing = BytesIn(clock) - FPosition - waiting;
     WatchDevice(clock, waiting, missing);
     if (FStalledAt) {
@@ -45,20 +61,18 @@ void TSoundFeeder::Feed(std::int64_t clock, bool isLast) {
             return;
         }
         Append(std::min(missing, Room()), TContent::Silence);
+        // The silence stands for the gap already, which the moments from before it know nothing of.
+        ForgetMoments();
         FStalledAt.reset();
     }
-    const std::int64_t taken = std::min<std::int64_t>(waiting, Room());
-    Append(taken, TContent::Captured);
-    FHeld = static_cast<int>(waiting - taken);
+    FHeld = static_cast<int>(waiting - Take(waiting));
 }
 
 void TSoundFeeder::Place() {
     const std::optional<TTime> began = FRingBuffer.Began();
     if (FIsPlaced || !began) return;
     FIsPlaced = true;
-    const TSoundFormat format = FWritter.Audio().FeedFormat();
-    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(*began - FZero).count();
-    const std::int64_t start = us * format.SampleRate / 1'000'000 * format.BlockAlign();
+    const std::int64_t start = PositionAt(*began);
     if (start > 0) {
         Append(std::min(start, Room()), TContent::Silence);
     } else {
@@ -104,10 +118,87 @@ void TSoundFeeder::FinishAt(std::int64_t end, const std::function<std::int64_t()
     // A lost device brings nothing more, however soon before the end it went: what it brought is kept, and silence
     // stands for the rest, so that the file keeps its length.
     if (isLost()) {
-        Append(std::min<std::int64_t>(FRingBuffer.CanReadCount(), Room()), TContent::Captured);
+        TakeMarks();
+        Take(FRingBuffer.CanReadCount());
         Append(Room(), TContent::Silence);
     }
     Finish(now());
+}
+
+void TSoundFeeder::TakeMarks() {
+    for (const TRingBuffer::TMark& mark : FRingBuffer.TakeMarks()) {
+        FMarks.push_back({FTaken + mark.Ahead, mark.Captured});
+    }
+}
+
+std::int64_t TSoundFeeder::Take(std::int64_t available) {
+    const std::int64_t first = FTaken;
+    for (std::int64_t left = available; left > 0; left = available - (FTaken - first)) {
+        if (FLeftOut > 0) {
+            const std::int64_t count = std::min(FLeftOut, left);
+            LeaveOut(count);
+            FLeftOut -= count;
+            continue;
+        }
+        Follow();
+        if (FLeftOut > 0) continue;
+        if (Room() <= 0) break;
+        // A block's bytes are written up to the next block, whose moment may move what follows.
+        const std::int64_t toNextBlock = FMarks.empty() ? left : FMarks.front().Byte - FTaken;
+        Append(std::min({left, toNextBlock, Room()}), TContent::Captured);
+    }
+    return FTaken - first;
+}
+
+void TSoundFeeder::Follow() {
+    bool isMarked = false;
+    for (; !FMarks.empty() && FMarks.front().Byte <= FTaken; FMarks.pop_front()) {
+        const TMark& mark = FMarks.front();
+        FRecent.push_back({mark.Byte, PositionAt(mark.Captured) - mark.Byte});
+        FRecentSum += FRecent.back().Shift;
+        isMarked = true;
+    }
+    if (!isMarked) return;
+    // The oldest block kept is the newest of those a second or more back.
+    const std::int64_t smoothing = BytesIn(kSmoothingMs);
+    while (FRecent.size() > 1 && FRecent[1].Byte <= FRecent.back().Byte - smoothing) {
+        FRecentSum -= FRecent.front().Shift;
+        FRecent.pop_front();
+    }
+    const bool isSmooth = FRecent.front().Byte <= FRecent.back().Byte - smoothing;
+    if (!isSmooth || (FLastStep && FTaken - *FLastStep < BytesIn(kDriftStepSpacingMs))) return;
+
+    // Above 0 where the sound lies later in the file than its moments say.
+    const double error =
+        static_cast<double>(FPosition - FTaken) - static_cast<double>(FRecentSum) / static_cast<double>(FRecent.size());
+    // The first block's moment places the sound, and an outside recorder agrees with that place; the moments of the
+    // later blocks, once the server's timing has settled, can lie a steady few milliseconds from it. Only a change
+    // from where they first lay is the device's clock running apart.
+    if (!FSettledError) {
+        FSettledError = error;
+        return;
+    }
+    const double drift = error - *FSettledError;
+    const auto tolerance = static_cast<double>(BytesIn(kDriftToleranceMs));
+    if (drift > tolerance) {
+        FLeftOut = BytesIn(kDriftStepMs);
+    } else if (drift < -tolerance) {
+        Append(std::min(BytesIn(kDriftStepMs), Room()), TContent::Silence);
+    } else {
+        return;
+    }
+    FLastStep = FTaken;
+}
+
+void TSoundFeeder::ForgetMoments() {
+    FRecent.clear();
+    FRecentSum = 0;
+}
+
+void TSoundFeeder::LeaveOut(std::int64_t bytes) {
+    std::vector<std::byte> left(static_cast<std::size_t>(bytes));
+    FRingBuffer.Read(left.data(), static_cast<int>(bytes));
+    FTaken += bytes;
 }
 
 void TSoundFeeder::Append(std::int64_t bytes, TContent content) {
@@ -120,6 +211,7 @@ void TSoundFeeder::Append(std::int64_t bytes, TContent content) {
         const auto count = static_cast<int>(std::min<std::int64_t>(wanted, audio.BufferSize() - FFilled));
         if (content == TContent::Captured) {
             FRingBuffer.Read(audio.Buffer() + FFilled, count);
+            FTaken += count;
         } else {
             std::fill_n(audio.Buffer() + FFilled, count, 0);
         }

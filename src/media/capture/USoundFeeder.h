@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -20,7 +21,9 @@ public:
     TSoundFeeder(TRingBuffer& ringBuffer, TFFmpegWritter& writter, std::int64_t origin, TTime zero);
 
     /// Writes all that waits, as far as the end. Where the device stopped delivering, silence takes the place of what
-    /// it missed, so that the sound after the gap keeps its time. Sound that only comes late is waited for.
+    /// it missed, so that the sound after the gap keeps its time. Sound that only comes late is waited for. A device
+    /// whose clock runs apart from ours is followed by the moments its blocks were captured: a little silence is added
+    /// where its sound falls behind them, and a little left out where it runs ahead.
     void Feed(std::int64_t clock) { Feed(clock, false); }
     /// The file ends with the block that holds `clock`, and nothing after that block is written. The sound of the last
     /// moments is still on its way then, so feeding goes on until `HasEnded`.
@@ -36,13 +39,34 @@ public:
 
 private:
     enum class TContent { Captured, Silence };
+    /// A block's first byte, counted as `FTaken` counts, and when it was captured.
+    struct TMark {
+        std::int64_t Byte = 0;
+        TTime Captured;
+    };
+    /// Where in the file a block's moments say that the ring buffer's bytes go: its place less its first byte.
+    struct TWantedShift {
+        std::int64_t Byte = 0;
+        std::int64_t Shift = 0;
+    };
 
     void Feed(std::int64_t clock, bool isLast);
     /// Once the sound's beginning is known, it decides where in the file the sound goes.
     void Place();
     void WatchDevice(std::int64_t clock, int waiting, std::int64_t missing);
+    void TakeMarks();
+    /// Writes at most `available` bytes of the ring buffer as far as the end, following the moments of their blocks.
+    /// The bytes taken from the ring buffer.
+    std::int64_t Take(std::int64_t available);
+    /// At the blocks that begin with the next byte, moves the sound a step nearer to their moments when it has
+    /// strayed from them.
+    void Follow();
+    void ForgetMoments();
     void Append(std::int64_t bytes, TContent content);
+    void LeaveOut(std::int64_t bytes);
     std::int64_t BytesIn(std::int64_t ms) const;
+    /// In bytes since clock 0.
+    std::int64_t PositionAt(TTime moment) const;
     /// In bytes since clock 0. Without an end, the sound goes on.
     std::int64_t EndOfLastBlock() const;
     std::int64_t Room() const { return FEnd ? EndOfLastBlock() - FPosition : std::numeric_limits<std::int64_t>::max(); }
@@ -64,4 +88,19 @@ private:
     std::int64_t FLastDelivery = 0;
     std::optional<std::int64_t> FStalledAt;
     std::optional<std::int64_t> FEnd;
+
+    /// The bytes read from the ring buffer, or left out, so far. The next one goes to `FPosition`.
+    std::int64_t FTaken = 0;
+    /// Of the blocks not yet taken.
+    std::deque<TMark> FMarks;
+    /// Of the blocks of about the last second.
+    std::deque<TWantedShift> FRecent;
+    std::int64_t FRecentSum = 0;
+    /// In bytes, how far the sound lay from its blocks' moments once they first spanned a second. A gap that silence
+    /// filled leaves it as it was.
+    std::optional<double> FSettledError;
+    /// Counted as `FTaken` counts, where the sound was last moved.
+    std::optional<std::int64_t> FLastStep;
+    /// Of the ring buffer's next bytes, those still to be left out.
+    std::int64_t FLeftOut = 0;
 };

@@ -120,10 +120,7 @@ void TWASAudioRecorder::SetRingBuffer(TRingBuffer* ringBuffer) {
 void TWASAudioRecorder::Receive(std::span<const std::int16_t> samples, std::chrono::steady_clock::time_point captured) {
     const int bytes = static_cast<int>(samples.size_bytes());
     const std::scoped_lock lock(FMutex);
-    if (FRingBuffer) {
-        FRingBuffer->BeginAt(captured);
-        FRingBuffer->Write(samples.data(), bytes);
-    }
+    if (FRingBuffer) FRingBuffer->WriteAt(samples.data(), bytes, captured);
     FClock += 1000.0 * bytes / FFormat.BytesPerSec();
     if (FPeak == kNoPeak) FInbox.Post([this] { ReportLevel(); });
     FPeak = std::max(FPeak, PeakOf(samples));

@@ -1,5 +1,6 @@
 #include "media/capture/URingBuffer.h"
 
+#include <chrono>
 #include <thread>
 
 #include "support/UTestSupport.h"
@@ -25,6 +26,31 @@ TEST(RingBuffer, KeepsTheOrderAcrossItsEndAndDropsWhatDoesNotFit) {
     ring.Reset();
     EXPECT_EQ(Take(ring, 1), "");
     EXPECT_EQ(ring.CanWriteCount(), 10);
+}
+
+TEST(RingBuffer, MarksWhereEachStoredBlockBeginsFromTheNextByteToRead) {
+    using namespace std::chrono_literals;
+    const TRingBuffer::TTime at{};
+    TRingBuffer ring(10);
+    ring.WriteAt("abcd", 4, at + 1ms);
+    Take(ring, 3);
+    ring.WriteAt("efghijklm", 9, at + 2ms);
+    // No room is left, so no byte of this block is stored to carry its moment.
+    ring.WriteAt("z", 1, at + 3ms);
+    const std::vector<TRingBuffer::TMark> marks = ring.TakeMarks();
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].Ahead, -3);
+    EXPECT_EQ(marks[0].Captured, at + 1ms);
+    EXPECT_EQ(marks[1].Ahead, 1);
+    EXPECT_EQ(marks[1].Captured, at + 2ms);
+    EXPECT_EQ(ring.Began(), at + 1ms);
+    EXPECT_TRUE(ring.TakeMarks().empty());
+
+    ring.WriteAt("n", 1, at + 4ms);
+    ring.Reset();
+    EXPECT_TRUE(ring.TakeMarks().empty());
+    ring.WriteAt("o", 1, at + 5ms);
+    EXPECT_EQ(ring.TakeMarks().at(0).Ahead, 0);
 }
 
 TEST(RingBuffer, CarriesEveryByteBetweenThreads) {
