@@ -269,9 +269,10 @@ TEST_F(WorkerManagerOnDisplay, EachPictureGoesIntoTheFrameInWhichItsGrabBegan) {
             EXPECT_GT(lightStart, asked - frameMs) << figures();
             lateness += lightStart - asked;
         }
-        // Flashes spread over a frame are seen by the next grab half a frame later on average. A busy computer begins
-        // the grabs later within their frames, which brings the mean down: by 11 ms at 60 fps under the sanitizers,
-        // on two cores shared with six busy loops (m).
+        // Flashes asked for all over a frame are seen by the next grab half a frame later on average. A busy computer
+        // moves the mean either way, as it begins the grabs later within their frames or the flash reaches the server
+        // later: by 11 ms down at 60 fps and 12 ms up at 30 fps under the sanitizers, on two cores shared with six busy
+        // loops (m).
         lateness /= static_cast<double>(onsets.size());
         EXPECT_NEAR(lateness, frameMs / 2, 0.75 * frameMs) << frameRate << " fps";
     }
