@@ -1,7 +1,12 @@
 #include "recorder/encoding/UVWorkerManager.h"
 
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <map>
 #include <numeric>
+#include <thread>
 
 #include "UTestCamera.h"
 #include "UTestRecorder.h"
@@ -14,6 +19,48 @@
 
 namespace recorder {
 namespace {
+
+/// A white window that tells when the X server has its pixels.
+class TFlashWindow : public QRasterWindow {
+public:
+    explicit TFlashWindow(const QRect& geometry) {
+        setFlags(Qt::BypassWindowManagerHint);
+        setGeometry(geometry);
+        create();
+    }
+
+    /// Returns once the server shows it.
+    void Show() {
+        FIsPainted = false;
+        QEventLoop painting;
+        FPainting = &painting;
+        QTimer::singleShot(kPatienceMs, &painting, &QEventLoop::quit);
+        show();
+        // The paint is flushed to the server in the same event as it is made, and so before the loop ends.
+        if (!FIsPainted) painting.exec();
+        FPainting = nullptr;
+        QGuiApplication::sync();
+    }
+
+private:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(QRect({}, size()), Qt::white);
+        FIsPainted = true;
+        if (FPainting) FPainting->quit();
+    }
+
+    bool FIsPainted = false;
+    QEventLoop* FPainting = nullptr;
+};
+
+/// How light the screen is there now, as the X server has it.
+int ScreenGray(QPoint at) {
+    return qGray(QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0));
+}
+
+double Ms(TStopwatch::TClock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
 
 class WorkerManagerOnDisplay : public TRecorderTest {
 protected:
@@ -136,6 +183,99 @@ TEST_F(WorkerManagerOnDisplay, AFlashAndABeepStayTogether) {
     const double beepMs = 1000.0 * (loud - samples.begin()) / kTestSampleRate;
     EXPECT_GT(flashMs, 2000);
     EXPECT_NEAR(beepMs, flashMs, 100);
+}
+
+TEST_F(WorkerManagerOnDisplay, EachPictureGoesIntoTheFrameInWhichItsGrabBegan) {
+    using TClock = TStopwatch::TClock;
+    constexpr int kFlashes = 8;
+    const QRect area(200, 150, 320, 240);
+    const QRect flashed(area.x() + 80, area.y() + 60, 160, 120);
+    const QPoint middle = flashed.center();
+    const TTestWindow dark(area, kBlack, Qt::BypassWindowManagerHint);
+    TFlashWindow flash(flashed);
+    TVConfig& config = VConfig();
+    config.RecordDesktopCursors = false;
+    TVWorkerManager& manager = VWorkerManager();
+    manager.SetRect(area);
+
+    for (const int frameRate : {config.RecordDesktopFrameRate, 60}) {
+        config.RecordDesktopFrameRate = frameRate;
+        const double frameMs = 1000.0 / frameRate;
+        const int someFramesMs = static_cast<int>(4 * frameMs);
+        ASSERT_TRUE(WaitUntil([&] { return ScreenGray(middle) < 64; }));
+        ASSERT_TRUE(manager.Initialize()) << manager.LastError();
+        // The session's clock starts between these two moments.
+        const TClock::time_point starting = TClock::now();
+        ASSERT_TRUE(manager.Start()) << manager.LastError();
+        const TClock::time_point started = TClock::now();
+
+        // On the session's clock: when each flash was asked for, at the earliest, and when the server had it, at the
+        // latest.
+        struct TFlash {
+            double Asked, Shown;
+        };
+        std::vector<TFlash> flashes;
+        for (int i = 0; i < kFlashes; ++i) {
+            Pass(someFramesMs);
+            // Each flash is asked for at another place within a frame.
+            const double frame = std::floor(Ms(TClock::now() - started) / frameMs) + 2;
+            std::this_thread::sleep_until(
+                started + std::chrono::duration<double, std::milli>((frame + (i + 0.5) / kFlashes) * frameMs));
+            const TClock::time_point asked = TClock::now();
+            flash.Show();
+            const TClock::time_point shown = TClock::now();
+            EXPECT_GT(ScreenGray(middle), 192) << "flash " << i;
+            flashes.push_back({Ms(asked - started), Ms(shown - starting)});
+            Pass(someFramesMs);
+            flash.hide();
+            ASSERT_TRUE(WaitUntil([&] { return ScreenGray(middle) < 64; }));
+        }
+        ASSERT_TRUE(manager.Stop()) << manager.LastError();
+
+        const QString file = manager.Sessions().Items().Last()->Files.value(0);
+        const std::vector<QImage> frames = DecodeFrames(file);
+        const std::vector<double> times = DecodeFrameTimes(file);
+        ASSERT_EQ(frames.size(), times.size());
+        const auto isLight = [&](std::size_t frame) {
+            return qGray(frames[frame].pixel(middle - area.topLeft())) > 128;
+        };
+        std::vector<std::size_t> onsets;
+        for (std::size_t frame = 1; frame < frames.size(); ++frame) {
+            if (isLight(frame) && !isLight(frame - 1)) onsets.push_back(frame);
+        }
+        ASSERT_EQ(onsets.size(), flashes.size()) << frameRate << " fps";
+        // Where a frame begins on the grid of the frame rate, counted from the file's first picture; the file keeps
+        // its times in whole milliseconds.
+        const auto start = [&](std::size_t frame) {
+            const double time = times[frame] - times[0];
+            const double onGrid = std::nearbyint(time / frameMs) * frameMs;
+            EXPECT_NEAR(time, onGrid, 0.5) << frameRate << " fps, frame " << frame;
+            return onGrid;
+        };
+
+        double lateness = 0;
+        for (std::size_t i = 0; i < onsets.size(); ++i) {
+            const auto [asked, shown] = flashes[i];
+            const double darkStart = start(onsets[i] - 1);
+            const double lightStart = start(onsets[i]);
+            const auto figures = [&] {
+                return testing::Message() << frameRate << " fps, flash " << i << " asked for at " << asked
+                                          << " ms, shown by " << shown << " ms";
+            };
+            // The last dark picture was grabbed before the server had the flash, and its frame began before that.
+            EXPECT_LT(darkStart, shown) << figures();
+            // The first light one was grabbed after the flash was asked for, and its frame began at most a frame
+            // before that.
+            EXPECT_GT(lightStart, asked - frameMs) << figures();
+            lateness += lightStart - asked;
+        }
+        // Flashes asked for all over a frame are seen by the next grab half a frame later on average. A busy computer
+        // moves the mean either way, as it begins the grabs later within their frames or the flash reaches the server
+        // later: by 11 ms down at 60 fps and 12 ms up at 30 fps under the sanitizers, on two cores shared with six busy
+        // loops (m).
+        lateness /= static_cast<double>(onsets.size());
+        EXPECT_NEAR(lateness, frameMs / 2, 0.75 * frameMs) << frameRate << " fps";
+    }
 }
 
 TEST_F(WorkerManagerOnDisplay, EachSoundKeepsTheMomentTheServerCapturedIt) {

@@ -187,16 +187,22 @@ std::vector<float> DecodeSound(const QString& fileName, int channel) {
     return {samples, samples + bytes.size() / sizeof(float)};
 }
 
+std::vector<double> DecodeFrameTimes(const QString& fileName) {
+    const TDocument found = Probe(fileName, "-select_streams v:0 -show_entries frame=best_effort_timestamp_time");
+    std::vector<double> times;
+    for (const TValue& frame : found["frames"].AsArray()) {
+        times.push_back(1000 * frame.AsDocument()["best_effort_timestamp_time"].ToDouble());
+    }
+    return times;
+}
+
 double FlashTime(const QString& fileName) {
     const std::vector<QImage> frames = DecodeFrames(fileName);
-    const TDocument found = Probe(fileName, "-select_streams v:0 -show_entries frame=best_effort_timestamp_time");
-    const TArray& times = found["frames"].AsArray();
+    const std::vector<double> times = DecodeFrameTimes(fileName);
     EXPECT_EQ(frames.size(), times.size()) << fileName;
     for (std::size_t i = 0; i < std::min(frames.size(), times.size()); ++i) {
         const QImage& frame = frames[i];
-        if (qGray(frame.pixel(frame.width() / 2, frame.height() / 2)) > 128) {
-            return times[i].AsDocument()["best_effort_timestamp_time"].ToDouble();
-        }
+        if (qGray(frame.pixel(frame.width() / 2, frame.height() / 2)) > 128) return times[i] / 1000;
     }
     ADD_FAILURE() << "No flash in " << fileName.toStdString();
     return 0;

@@ -59,6 +59,8 @@ int FrameNumberOf(const QImage& image, QRect area = {});
 /// Every frame of the file, as it is stored: none is dropped or repeated.
 std::vector<QImage> DecodeFrames(const QString& fileName);
 std::vector<int> DecodeFrameNumbers(const QString& fileName);
+/// When each of those frames begins, in ms of the file's own timestamps.
+std::vector<double> DecodeFrameTimes(const QString& fileName);
 /// One channel of the file's sound, at `kTestSampleRate`.
 std::vector<float> DecodeSound(const QString& fileName, int channel = 0);
 
