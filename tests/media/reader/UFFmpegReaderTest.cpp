@@ -1,6 +1,7 @@
 #include "media/reader/UFFmpegReader.h"
 
 #include <QRandomGenerator>
+#include <ranges>
 
 #include "platform/base/UFiles.h"
 #include "platform/base/UNumbers.h"
@@ -93,6 +94,25 @@ int WitnessedNumberAt(std::span<const std::pair<int, double>> frames, double tim
 QString Joined(const QString& name, const QString& first, const QString& second) {
     ReplaceFile(ScratchPath(name), ReadFile(first) + ReadFile(second));
     return ScratchPath(name);
+}
+
+/// A tone from the start of the file, under a black picture that begins `pictureFrom` seconds later.
+QString MakeLatePicture(const QString& name, const char* codecs, double pictureFrom) {
+    const QString command = QString(
+                                "-v error -y -copyts -f lavfi -i sine=f=440:r=48000:d=2 "
+                                "-f lavfi -i color=black:s=160x120:r=25:d=2,trim=start=%1 -pix_fmt yuv420p %2")
+                                .arg(pictureFrom)
+                                .arg(codecs);
+    RunTool("ffmpeg", command.split(' ') << "file:" + ScratchPath(name));
+    return ScratchPath(name);
+}
+
+/// Where the sound first turns loud and for how many samples it stays so.
+std::pair<int, int> LoudSpan(std::span<const float> samples) {
+    const auto isLoud = [](float sample) { return std::abs(sample) > 0.05f; };
+    const auto first = std::ranges::find_if(samples, isLoud);
+    const auto last = std::ranges::find_if(samples | std::views::reverse, isLoud).base();
+    return {static_cast<int>(first - samples.begin()), static_cast<int>(std::max<std::ptrdiff_t>(last - first, 0))};
 }
 
 class EveryVideoFormat : public testing::TestWithParam<std::string> {
@@ -267,6 +287,52 @@ TEST(ReaderVideo, HonoursColourTagsAndAlpha) {
         const QRgb corner = reader.Video().Buffer().pixel(69, 49);
         EXPECT_THAT(FromQColor(corner), ColorNear(FromQColor(expected), 3)) << conversion;
         EXPECT_EQ(qAlpha(corner), qAlpha(expected)) << conversion;
+    }
+}
+
+// Sound that begins before the picture's first key frame lies before the first place that the picture's index knows.
+TEST(ReaderAudio, PlaysTheSoundBeforeThePictureAfterEverySeekToTheStart) {
+    const struct {
+        const char* name;
+        const char* codecs;
+        double pictureFrom;
+    } files[] = {{"late.mkv", "-c:v libx264 -c:a libvorbis", 0.35},
+                 {"late.webm", "-c:v libvpx-vp9 -deadline realtime -cpu-used 8 -c:a libopus", 0.35},
+                 {"late.mp4", "-c:v libx264 -c:a aac", 0.35},
+                 {"late.mov", "-c:v libx264 -c:a aac", 0.35},
+                 {"late.avi", "-q:v 3", 0.35},
+                 {"late.flv", "-q:v 3", 0.35},
+                 {"late.mpeg", "-q:v 3", 0.35},
+                 {"late.wmv", "-c:v msmpeg4v3 -q:v 3 -c:a wmav2 -b:a 128k", 0.35},
+                 {"early.mkv", "-c:v libx264 -c:a libvorbis", 0},
+                 {"early.mp4", "-c:v libx264 -c:a aac", 0}};
+    // Back to the start at once, from elsewhere, and as playback does it, reading ahead.
+    const struct {
+        int elsewhere;
+        bool buffering;
+    } replays[] = {{-1, false}, {1500, false}, {700, true}};
+    for (const auto& [name, codecs, pictureFrom] : files) {
+        const QString file = MakeLatePicture(name, codecs, pictureFrom);
+        for (const TFFmpegChannels channels : {kBoth, TFFmpegChannels{channelAudio}}) {
+            SCOPED_TRACE(
+                QString("%1 with%2 its picture").arg(name, channels.Contains(channelVideo) ? "" : "out").toStdString());
+            TFFmpegReader reader;
+            ASSERT_TRUE(reader.Open(file, channels)) << reader.LastError();
+            const auto [onset, length] = LoudSpan(Play(reader, 0, 2500));
+            ASSERT_GT(length, 1900 * kSamplesPerMs);
+            for (const auto& [elsewhere, buffering] : replays) {
+                if (elsewhere >= 0) {
+                    reader.Seek(elsewhere);
+                    Play(reader, static_cast<float>(elsewhere), 100);
+                }
+                reader.Seek(0);
+                if (buffering) reader.StartBuffering();
+                const auto [again, againLength] = LoudSpan(Play(reader, 0, 2500));
+                reader.StopBuffering();
+                EXPECT_THAT(again, SampleNear(static_cast<double>(onset) / kSamplesPerMs, 1)) << elsewhere;
+                EXPECT_THAT(againLength, SampleNear(static_cast<double>(length) / kSamplesPerMs, 1)) << elsewhere;
+            }
+        }
     }
 }
 
