@@ -107,12 +107,12 @@ QString MakeLatePicture(const QString& name, const char* codecs, double pictureF
     return ScratchPath(name);
 }
 
-/// Where the sound first turns loud and for how many samples it stays so.
+/// The samples from which and up to which the sound is loud.
 std::pair<int, int> LoudSpan(std::span<const float> samples) {
     const auto isLoud = [](float sample) { return std::abs(sample) > 0.05f; };
     const auto first = std::ranges::find_if(samples, isLoud);
-    const auto last = std::ranges::find_if(samples | std::views::reverse, isLoud).base();
-    return {static_cast<int>(first - samples.begin()), static_cast<int>(std::max<std::ptrdiff_t>(last - first, 0))};
+    const auto end = std::ranges::find_if(samples | std::views::reverse, isLoud).base();
+    return {static_cast<int>(first - samples.begin()), static_cast<int>(end - samples.begin())};
 }
 
 class EveryVideoFormat : public testing::TestWithParam<std::string> {
@@ -306,11 +306,12 @@ TEST(ReaderAudio, PlaysTheSoundBeforeThePictureAfterEverySeekToTheStart) {
                  {"late.wmv", "-c:v msmpeg4v3 -q:v 3 -c:a wmav2 -b:a 128k", 0.35},
                  {"early.mkv", "-c:v libx264 -c:a libvorbis", 0},
                  {"early.mp4", "-c:v libx264 -c:a aac", 0}};
-    // Back to the start at once, from elsewhere, and as playback does it, reading ahead.
+    // Back to the start at once, from elsewhere, as playback does it, reading ahead, and to a time before the picture.
     const struct {
         int elsewhere;
+        int from;
         bool buffering;
-    } replays[] = {{-1, false}, {1500, false}, {700, true}};
+    } replays[] = {{-1, 0, false}, {1500, 0, false}, {700, 0, true}, {1500, 200, false}};
     for (const auto& [name, codecs, pictureFrom] : files) {
         const QString file = MakeLatePicture(name, codecs, pictureFrom);
         for (const TFFmpegChannels channels : {kBoth, TFFmpegChannels{channelAudio}}) {
@@ -318,19 +319,21 @@ TEST(ReaderAudio, PlaysTheSoundBeforeThePictureAfterEverySeekToTheStart) {
                 QString("%1 with%2 its picture").arg(name, channels.Contains(channelVideo) ? "" : "out").toStdString());
             TFFmpegReader reader;
             ASSERT_TRUE(reader.Open(file, channels)) << reader.LastError();
-            const auto [onset, length] = LoudSpan(Play(reader, 0, 2500));
-            ASSERT_GT(length, 1900 * kSamplesPerMs);
-            for (const auto& [elsewhere, buffering] : replays) {
+            const auto [onset, end] = LoudSpan(Play(reader, 0, 2500));
+            ASSERT_GT(end - onset, 1900 * kSamplesPerMs);
+            for (const auto& [elsewhere, from, buffering] : replays) {
                 if (elsewhere >= 0) {
                     reader.Seek(elsewhere);
                     Play(reader, static_cast<float>(elsewhere), 100);
                 }
-                reader.Seek(0);
+                reader.Seek(from);
                 if (buffering) reader.StartBuffering();
-                const auto [again, againLength] = LoudSpan(Play(reader, 0, 2500));
+                const auto [again, againEnd] = LoudSpan(Play(reader, static_cast<float>(from), 2500));
                 reader.StopBuffering();
-                EXPECT_THAT(again, SampleNear(static_cast<double>(onset) / kSamplesPerMs, 1)) << elsewhere;
-                EXPECT_THAT(againLength, SampleNear(static_cast<double>(length) / kSamplesPerMs, 1)) << elsewhere;
+                const double onsetMs = static_cast<double>(onset) / kSamplesPerMs;
+                EXPECT_THAT(again, SampleNear(std::max(onsetMs - from, 0.0), 1)) << elsewhere << " to " << from;
+                EXPECT_THAT(againEnd, SampleNear(static_cast<double>(end) / kSamplesPerMs - from, 1))
+                    << elsewhere << " to " << from;
             }
         }
     }
