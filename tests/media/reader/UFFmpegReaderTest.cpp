@@ -96,17 +96,6 @@ QString Joined(const QString& name, const QString& first, const QString& second)
     return ScratchPath(name);
 }
 
-/// A tone from the start of the file, under a black picture that begins `pictureFrom` seconds later.
-QString MakeLatePicture(const QString& name, const char* codecs, double pictureFrom) {
-    const QString command = QString(
-                                "-v error -y -copyts -f lavfi -i sine=f=440:r=48000:d=2 "
-                                "-f lavfi -i color=black:s=160x120:r=25:d=2,trim=start=%1 -pix_fmt yuv420p %2")
-                                .arg(pictureFrom)
-                                .arg(codecs);
-    RunTool("ffmpeg", command.split(' ') << "file:" + ScratchPath(name));
-    return ScratchPath(name);
-}
-
 /// The samples from which and up to which the sound is loud.
 std::pair<int, int> LoudSpan(std::span<const float> samples) {
     const auto isLoud = [](float sample) { return std::abs(sample) > 0.05f; };
@@ -313,7 +302,7 @@ TEST(ReaderAudio, PlaysTheSoundBeforeThePictureAfterEverySeekToTheStart) {
         bool buffering;
     } replays[] = {{-1, 0, false}, {1500, 0, false}, {700, 0, true}, {1500, 200, false}};
     for (const auto& [name, codecs, pictureFrom] : files) {
-        const QString file = MakeLatePicture(name, codecs, pictureFrom);
+        const QString file = MakeLatePicture(name, codecs, pictureFrom, "0.5*sin(2*PI*440*t)");
         for (const TFFmpegChannels channels : {kBoth, TFFmpegChannels{channelAudio}}) {
             SCOPED_TRACE(
                 QString("%1 with%2 its picture").arg(name, channels.Contains(channelVideo) ? "" : "out").toStdString());
