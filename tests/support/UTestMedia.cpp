@@ -128,6 +128,19 @@ QString MakeFlashes(const QString& name, double seconds, double pictureFrom) {
     return path;
 }
 
+QString MakeLatePicture(const QString& name, const QString& codecs, double pictureFrom, const QString& sound) {
+    const QString path = ScratchPath(name);
+    // Trimmed frames keep their timestamps.
+    const QString inputs = QString(
+                               "-copyts -f lavfi -i aevalsrc='%1|%1':s=%2:d=2 "
+                               "-f lavfi -i color=black:s=160x120:r=25:d=2,trim=start=%3 -pix_fmt yuv420p -threads 1")
+                               .arg(sound)
+                               .arg(kTestSampleRate)
+                               .arg(pictureFrom);
+    RunFFmpeg(Words(inputs) + Words(codecs) << "file:" + path);
+    return path;
+}
+
 std::vector<double> FlashTimes(const QString& fileName) {
     return Onsets(Measures(fileName, 'v', "signalstats,metadata=print:key=lavfi.signalstats.YMAX"), 128);
 }

@@ -48,6 +48,12 @@ QString MakeClip(const QString& name, const TTestClip& clip = {});
 /// seconds, the sound at 0. In the format of the extension, a WMV as the recorder writes it (MS-MPEG4 and WMA); a sound
 /// format gets the sound alone.
 QString MakeFlashes(const QString& name, double seconds = 3, double pictureFrom = 0);
+/// A tone of 50 ms at 0.1 s and another at 1.1 s, as an expression of t for ffmpeg's aevalsrc.
+constexpr char kTwoTones[] = "0.5*gte(t,0.1)*lt(mod(t-0.1,1),0.05)*sin(2*PI*1000*t)";
+/// Two seconds of `sound`, an expression of t, on both channels from the start of the file, under a black picture that
+/// begins `pictureFrom` seconds in. `codecs` are ffmpeg's options that choose the codecs.
+QString MakeLatePicture(const QString& name, const QString& codecs, double pictureFrom,
+                        const QString& sound = kTwoTones);
 /// When each flash or tone begins, in ms from the start of the file, as ffmpeg decodes them by the file's timestamps.
 std::vector<double> FlashTimes(const QString& fileName);
 std::vector<double> ToneTimes(const QString& fileName);

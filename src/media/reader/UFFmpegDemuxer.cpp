@@ -130,7 +130,9 @@ bool TFFmpegDemuxer::SeekFrame(std::int64_t target) {
     const std::scoped_lock lock(FInputMutex);
     if (FUntouched && target <= 0) return true;
 
-    const AVStream& master = MasterStream();
+    // The picture's index begins at its first key frame, and a seek through it to a time before that lands there, past
+    // the sound that begins earlier. Near the start, the sound's own packets are as quick to search.
+    const AVStream& master = target > 0 ? MasterStream() : FStream;
     const std::int64_t microseconds = av_sat_add64(FStartTime, av_rescale(target, kMicrosecondsPerMs, 1));
     const std::int64_t timestamp = av_rescale_q(microseconds, kMicroseconds, master.time_base);
     const auto seek = [&](int flags) { return av_seek_frame(FInput.get(), master.index, timestamp, flags) >= 0; };

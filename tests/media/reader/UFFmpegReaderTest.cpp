@@ -1,6 +1,7 @@
 #include "media/reader/UFFmpegReader.h"
 
 #include <QRandomGenerator>
+#include <ranges>
 
 #include "platform/base/UFiles.h"
 #include "platform/base/UNumbers.h"
@@ -93,6 +94,14 @@ int WitnessedNumberAt(std::span<const std::pair<int, double>> frames, double tim
 QString Joined(const QString& name, const QString& first, const QString& second) {
     ReplaceFile(ScratchPath(name), ReadFile(first) + ReadFile(second));
     return ScratchPath(name);
+}
+
+/// The samples from which and up to which the sound is loud.
+std::pair<int, int> LoudSpan(std::span<const float> samples) {
+    const auto isLoud = [](float sample) { return std::abs(sample) > 0.05f; };
+    const auto first = std::ranges::find_if(samples, isLoud);
+    const auto end = std::ranges::find_if(samples | std::views::reverse, isLoud).base();
+    return {static_cast<int>(first - samples.begin()), static_cast<int>(end - samples.begin())};
 }
 
 class EveryVideoFormat : public testing::TestWithParam<std::string> {
@@ -267,6 +276,55 @@ TEST(ReaderVideo, HonoursColourTagsAndAlpha) {
         const QRgb corner = reader.Video().Buffer().pixel(69, 49);
         EXPECT_THAT(FromQColor(corner), ColorNear(FromQColor(expected), 3)) << conversion;
         EXPECT_EQ(qAlpha(corner), qAlpha(expected)) << conversion;
+    }
+}
+
+// Sound that begins before the picture's first key frame lies before the first place that the picture's index knows.
+TEST(ReaderAudio, PlaysTheSoundBeforeThePictureAfterEverySeekToTheStart) {
+    const struct {
+        const char* name;
+        const char* codecs;
+        double pictureFrom;
+    } files[] = {{"late.mkv", "-c:v libx264 -c:a libvorbis", 0.35},
+                 {"late.webm", "-c:v libvpx-vp9 -deadline realtime -cpu-used 8 -c:a libopus", 0.35},
+                 {"late.mp4", "-c:v libx264 -c:a aac", 0.35},
+                 {"late.mov", "-c:v libx264 -c:a aac", 0.35},
+                 {"late.avi", "-q:v 3", 0.35},
+                 {"late.flv", "-q:v 3", 0.35},
+                 {"late.mpeg", "-q:v 3", 0.35},
+                 {"late.wmv", "-c:v msmpeg4v3 -q:v 3 -c:a wmav2 -b:a 128k", 0.35},
+                 {"early.mkv", "-c:v libx264 -c:a libvorbis", 0},
+                 {"early.mp4", "-c:v libx264 -c:a aac", 0}};
+    // Back to the start at once, from elsewhere, as playback does it, reading ahead, and to a time before the picture.
+    const struct {
+        int elsewhere;
+        int from;
+        bool buffering;
+    } replays[] = {{-1, 0, false}, {1500, 0, false}, {700, 0, true}, {1500, 200, false}};
+    for (const auto& [name, codecs, pictureFrom] : files) {
+        const QString file = MakeLatePicture(name, codecs, pictureFrom, "0.5*sin(2*PI*440*t)");
+        for (const TFFmpegChannels channels : {kBoth, TFFmpegChannels{channelAudio}}) {
+            SCOPED_TRACE(
+                QString("%1 with%2 its picture").arg(name, channels.Contains(channelVideo) ? "" : "out").toStdString());
+            TFFmpegReader reader;
+            ASSERT_TRUE(reader.Open(file, channels)) << reader.LastError();
+            const auto [onset, end] = LoudSpan(Play(reader, 0, 2500));
+            ASSERT_GT(end - onset, 1900 * kSamplesPerMs);
+            for (const auto& [elsewhere, from, buffering] : replays) {
+                if (elsewhere >= 0) {
+                    reader.Seek(elsewhere);
+                    Play(reader, static_cast<float>(elsewhere), 100);
+                }
+                reader.Seek(from);
+                if (buffering) reader.StartBuffering();
+                const auto [again, againEnd] = LoudSpan(Play(reader, static_cast<float>(from), 2500));
+                reader.StopBuffering();
+                const double onsetMs = static_cast<double>(onset) / kSamplesPerMs;
+                EXPECT_THAT(again, SampleNear(std::max(onsetMs - from, 0.0), 1)) << elsewhere << " to " << from;
+                EXPECT_THAT(againEnd, SampleNear(static_cast<double>(end) / kSamplesPerMs - from, 1))
+                    << elsewhere << " to " << from;
+            }
+        }
     }
 }
 

@@ -245,3 +245,50 @@ TEST_F(VideoExport, EveryClipsSoundStaysWithItsPictureInEveryFormat) {
         }
     }
 }
+
+// A clip's sound before its picture's first key frame is heard where the file puts it, also in a second export, whose
+// readers have been there before and must go back to the start of the file. A box flashes over each clip at 1 s.
+TEST_F(VideoExport, TheSoundBeforeAClipsFirstPictureIsInEveryExport) {
+    constexpr float kSlotMs = 2000;
+    constexpr float kFlashMs = 1000;
+    const struct {
+        const char* name;
+        const char* codecs;
+    } sources[] = {{"Late.mkv", "-c:v libx264 -c:a libvorbis"},
+                   {"Late.webm", "-c:v libvpx-vp9 -deadline realtime -cpu-used 8 -c:a libopus"},
+                   {"Late.mp4", "-c:v libx264 -c:a aac"}};
+    Movie.SetWidth(160);
+    Movie.SetHeight(120);
+    // From each clip's flash.
+    std::vector<double> expected;
+    float a = 0;
+    for (const auto& [name, codecs] : sources) {
+        SCOPED_TRACE(name);
+        const QString file = MakeLatePicture(name, codecs, 0.35);
+        TVVideo& clip = Root.Add<TVVideo>();
+        ASSERT_TRUE(clip.Load(file));
+        clip.SetSpan(a, a + kSlotMs - 100);
+        clip.TransitionIn().Duration = clip.TransitionOut().Duration = 0;
+        AddBox(Root, a + kFlashMs, a + kFlashMs + 200).Color = kWhite;
+        // The sound begins well before the picture, so the clip begins where the file does.
+        for (const double tone : ToneTimes(file)) expected.push_back(tone - kFlashMs);
+        a += kSlotMs;
+    }
+    ASSERT_EQ(expected.size(), 2 * std::size(sources));
+
+    for (const auto& [format, folder, name] :
+         {std::tuple{testMP4, "MP4", "Demo.mp4"}, {testWEBM, "WEBM", "Demo.webm"}}) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<TVExporter> exporter = Export(format);
+        ASSERT_EQ(Result, exportCompleted) << exporter->LastError();
+        const QString file = Output(folder, name);
+
+        const std::vector<double> flashes = FlashTimes(file);
+        const std::vector<double> tones = ToneTimes(file);
+        ASSERT_EQ(flashes.size(), std::size(sources));
+        ASSERT_EQ(tones.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_NEAR(tones[i] - flashes[i / 2], expected[i], 5) << sources[i / 2].name << ", tone " << i % 2;
+        }
+    }
+}

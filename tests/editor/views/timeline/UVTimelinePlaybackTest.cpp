@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 
 #include "contents/clips/UVAudio.h"
+#include "contents/clips/UVVideo.h"
 #include "editor/views/timeline/UVTimeline.h"
 #include "media/output/UFFmpegSDLAudioPlayer.h"
 #include "media/output/USDLAudio.h"
@@ -130,6 +131,19 @@ TEST_F(Playback, SoundsTheAudibleItemsAndLeavesAPreviewNoChanceToPlayOn) {
     ASSERT_TRUE(FFmpegSDLAudioPlayer().Start(MakeSound("preview.wav"), 1));
     EXPECT_FALSE(timeline.Playing());
     FFmpegSDLAudioPlayer().Stop();
+}
+
+// A video's sound can begin well before its picture, and every play from the start hears it, not only the first.
+TEST_F(Playback, HearsTheSoundBeforeAVideosPictureEachTimeItPlaysFromTheStart) {
+    const TTestSoundFile device;
+    TVVideo& clip = root.Add<TVVideo>();
+    ASSERT_TRUE(clip.Load(MakeLatePicture("late.mkv", "-c:v libx264 -c:a libvorbis", 0.35)));
+    clip.SetSpan(0, 2000);
+    for (const auto& [from, to] : {std::pair{0, 300}, {1000, 1300}, {0, 300}}) {
+        Play(from, to);
+        ASSERT_TRUE(Finished());
+        EXPECT_NEAR(device.PeakPlayed(), 0.5, 0.05) << from;
+    }
 }
 
 TEST_F(Playback, PlaysSilentlyWithoutASoundDevice) {
