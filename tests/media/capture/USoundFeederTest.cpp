@@ -183,9 +183,9 @@ constexpr double kToleranceMs = 10;
 constexpr double kCorrectionStepMs = 1;
 constexpr double kSettlingMs = 1000;
 
-int FileLength(int endMs) {
+std::int64_t FileLength(std::int64_t endMs) {
     // The file ends with the block that holds the end: FLAC's blocks are 4608 samples long.
-    constexpr int kBlock = 4608;
+    constexpr std::int64_t kBlock = 4608;
     return (endMs * kTestSampleRate / 1000 + kBlock - 1) / kBlock * kBlock;
 }
 
