@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -60,12 +61,22 @@ void TSoundFeeder::Feed(std::int64_t clock, bool isLast) {
             FHeld = waiting;
             return;
         }
-        Append(std::min(missing, Room()), TContent::Silence);
+        Append(std::min(Gap(missing), Room()), TContent::Silence);
         // The silence stands for the gap already, which the moments from before it know nothing of.
         ForgetMoments();
         FStalledAt.reset();
     }
     FHeld = static_cast<int>(waiting - Take(waiting));
+}
+
+std::int64_t TSoundFeeder::Gap(std::int64_t missing) const {
+    // Sound that waits is handed over some tens of milliseconds after it was captured, which the clock alone would
+    // count as part of the gap.
+    if (FMarks.empty() || FMarks.front().Byte != FTaken) return missing;
+    const std::int64_t blockAlign = FWritter.Audio().FeedFormat().BlockAlign();
+    // Where the moments of the blocks before the gap lay from their sound, those after it lie too.
+    const std::int64_t settled = std::llround(FSettledError.value_or(0) / static_cast<double>(blockAlign)) * blockAlign;
+    return std::max<std::int64_t>(PositionAt(FMarks.front().Captured) + settled - FPosition, 0);
 }
 
 void TSoundFeeder::Place() {

@@ -54,6 +54,9 @@ private:
     /// Once the sound's beginning is known, it decides where in the file the sound goes.
     void Place();
     void WatchDevice(std::int64_t clock, int waiting, std::int64_t missing);
+    /// The silence that stands for a gap after which the clock says that `missing` bytes lack: as far as the moment
+    /// of the sound that waits, when it has one.
+    std::int64_t Gap(std::int64_t missing) const;
     void TakeMarks();
     /// Writes at most `available` bytes of the ring buffer as far as the end, following the moments of their blocks.
     /// The bytes taken from the ring buffer.

@@ -279,4 +279,38 @@ TEST(SoundFeeder, TheSoundOfTheLastMomentsIsWaitedForUnlessTheDeviceIsKnownToBeL
     }
 }
 
+TEST(SoundFeeder, SoundAfterAGapOrALateStartGoesWhereItsMomentsSay) {
+    // A device hands its sound over this long after it captured it, as a microphone does.
+    constexpr int kHandOverMs = 40;
+    const auto late = [](int clock) { return std::max(clock - kHandOverMs, 0); };
+    const struct {
+        const char* device;
+        std::function<int(int)> deliveredBy;
+        std::function<double(double)> capturedAt;
+        TSpans silences;
+    } cases[] = {
+        {"losing 400 ms",
+         [&](int clock) { return clock < 3700 + kHandOverMs ? std::min(late(clock), 3300) : late(clock) - 400; },
+         [](double ms) { return ms < 3300 ? ms : ms + 400; },
+         {{3300, 3700}}},
+        // The gap is measured from where the moments lay before it, not from the moments themselves.
+        {"losing 400 ms, its moments after the first a steady 15 ms early",
+         [&](int clock) { return clock < 3700 + kHandOverMs ? std::min(late(clock), 3300) : late(clock) - 400; },
+         [](double ms) { return ms == 0     ? ms
+                                : ms < 3300 ? ms - 15
+                                            : ms + 400 - 15; },
+         {{3300, 3700}}},
+        // Its first sound comes only after the feeder has given up waiting for it.
+        {"beginning to capture at 2500 ms",
+         [&](int clock) { return std::max(late(clock) - 2500, 0); },
+         [](double ms) { return ms + 2500; },
+         {{0, 2500}}},
+    };
+    for (const auto& [device, deliveredBy, capturedAt, silences] : cases) {
+        SCOPED_TRACE(device);
+        const TRecorded recorded = Record(deliveredBy, 6'000, {.capturedAt = capturedAt});
+        EXPECT_EQ(Silences(recorded.sound), silences);
+    }
+}
+
 }  // namespace
