@@ -76,7 +76,8 @@ std::int64_t TSoundFeeder::Gap(std::int64_t missing) const {
     const std::int64_t blockAlign = FWritter.Audio().FeedFormat().BlockAlign();
     // Where the moments of the blocks before the gap lay from their sound, those after it lie too.
     const std::int64_t settled = std::llround(FSettledError.value_or(0) / static_cast<double>(blockAlign)) * blockAlign;
-    return std::max<std::int64_t>(PositionAt(FMarks.front().Captured) + settled - FPosition, 0);
+    // The sound cannot have been captured after the clock: a moment that says so would make the silence too long.
+    return std::clamp<std::int64_t>(PositionAt(FMarks.front().Captured) + settled - FPosition, 0, missing);
 }
 
 void TSoundFeeder::Place() {

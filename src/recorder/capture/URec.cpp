@@ -5,10 +5,10 @@
 
 namespace recorder {
 
-void TRec::Start() {
+void TRec::Start(TStopwatch::TClock::time_point zero) {
     if (Running()) return;
     FClock = 0;
-    FStopwatch.Restart();
+    FStopwatch.RestartAt(zero);
     FRunning = true;
     FThread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }

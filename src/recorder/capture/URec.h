@@ -31,7 +31,8 @@ class TRec {
 public:
     virtual ~TRec() = default;
 
-    void Start();
+    /// `Clock` counts from `zero`, so that a session's sources and files share one clock.
+    void Start(TStopwatch::TClock::time_point zero = TStopwatch::TClock::now());
     /// `CaptureEnd` has run when it returns.
     void Stop();
     /// Serves any thread.

@@ -14,6 +14,7 @@ public:
     using TClock = std::chrono::steady_clock;
 
     void Restart() { FStart = TClock::now(); }
+    void RestartAt(TClock::time_point zero) { FStart = zero; }
     /// The moment it reads 0.
     TClock::time_point Zero() const { return FStart; }
     std::int64_t ElapsedMs() const { return (TClock::now() - FStart) / std::chrono::milliseconds(1); }

@@ -38,8 +38,8 @@ void TVWorker::Initialize() {
     }
 }
 
-void TVWorker::Start() {
-    FStopwatch.Restart();
+void TVWorker::Start(TStopwatch::TClock::time_point zero) {
+    FStopwatch.RestartAt(zero);
     FThread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 

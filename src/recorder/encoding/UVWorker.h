@@ -28,7 +28,8 @@ public:
     /// Creates the file with the connected streams. Throws `EError`.
     void Initialize();
 
-    void Start();
+    /// The file counts from `zero`, the moment the session's sources start.
+    void Start(TStopwatch::TClock::time_point zero);
     /// Has the file end at this moment, once the sound up to it has come. The mailbox must have been given its end
     /// mark, and the sound must go on until `WaitFor` returns.
     void Terminate();

@@ -185,9 +185,10 @@ bool TVWorkerManager::Start() {
         sound->Capture.SetRingBuffer(&sound->RingBuffer);
         sound->Capture.OnLost = [this, sound] { Lose(*sound); };
     }
-    for (const auto& worker : FList) worker->Start();
-    for (TRec* source : FSources) source->Start();
-    FStopwatch.Restart();
+    const TStopwatch::TClock::time_point zero = TStopwatch::TClock::now();
+    for (const auto& worker : FList) worker->Start(zero);
+    for (TRec* source : FSources) source->Start(zero);
+    FStopwatch.RestartAt(zero);
     FRunning = true;
     return true;
 }
