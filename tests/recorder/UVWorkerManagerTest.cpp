@@ -291,8 +291,11 @@ TEST_F(WorkerManagerOnDisplay, EachSoundKeepsTheMomentTheServerCapturedIt) {
     TVWorkerManager& manager = VWorkerManager();
     // Each file's error against the witness, by the file's kind: a microphone's and the computer sound's.
     std::map<QString, std::vector<double>> errors;
-    // Where the first fragment falls within the server's 20 ms differs from session to session.
-    for (int session = 0; session < 5; ++session) {
+    // How far the session's files lay from each other.
+    std::vector<double> apart;
+    // Where the first fragment falls within the server's 20 ms differs from session to session, and so does the
+    // witness's own error, which a fresh ffmpeg takes from its first packets and moves both files alike by up to 8 ms.
+    for (int session = 0; session < 8; ++session) {
         OpenSounds();
         // ffmpeg stamps what the server hands it with the wall clock less the stream's latency, and keeps the stamps.
         const QString witnessed = ScratchPath(QString("witness%1.nut").arg(session));
@@ -316,17 +319,25 @@ TEST_F(WorkerManagerOnDisplay, EachSoundKeepsTheMomentTheServerCapturedIt) {
         const double heardMs = 1000 * (SoundOnset(witnessed) - started.count());
         const QStringList files = manager.Sessions().Items().Last()->Files;
         ASSERT_EQ(files.size(), 2);
+        std::vector<double> sessionErrors;
         for (const QString& file : files) {
             const double error = 1000 * SoundOnset(file) - heardMs;
             // A busy computer moves a single onset, on either side, by up to some 20 ms.
             EXPECT_NEAR(error, 0, 25) << FileNames({file})[0] << " of session " << session;
             errors[FileNames({file})[0].section('-', 0, 0).section('.', 0, 0)].push_back(error);
+            sessionErrors.push_back(error);
         }
+        apart.push_back(sessionErrors[0] - sessionErrors[1]);
     }
+    // The recording's own files agree with each other whatever the witness's error: mostly 1 to 2 ms apart, a busy
+    // computer moving one of them by up to some 10 ms in a session.
+    EXPECT_LT(std::abs(std::accumulate(apart.begin(), apart.end(), 0.0) / static_cast<double>(apart.size())), 5);
     // Sound placed by counting what came from the start lies some milliseconds early on average.
     for (const auto& [kind, each] : errors) {
         const double mean = std::accumulate(each.begin(), each.end(), 0.0) / static_cast<double>(each.size());
-        EXPECT_LT(std::abs(mean), 5) << kind.toStdString();
+        QStringList figures;
+        for (const double error : each) figures += QString::number(error, 'f', 1);
+        EXPECT_LT(std::abs(mean), 5) << kind.toStdString() << ": " << figures.join(", ").toStdString() << " ms";
     }
 }
 
