@@ -334,18 +334,24 @@ std::vector<TBenchRow> WitnessRows(const TBenchSettings& settings) {
     const QByteArray oldDisplay = qgetenv("DISPLAY");
     qputenv("DISPLAY", display.toUtf8());
     const TSoundServer sound;
-    std::vector<double> computerSound, microphone, between, picture, computerSoundClock, microphoneClock, lateness,
-        witnessLateness;
+    // Against the witness: the recording, and a second witness beside the first, which shows how far two ffmpegs
+    // recording the same disagree, each stream taking its error from its own first packets.
+    std::vector<TOffsets> recordings, witnesses;
+    std::vector<double> lateness, witnessLateness;
     for (int run = 0; run < settings.Runs; ++run) {
         const TRunning marker(QStringList{settings.Program, "--marker", "1", "--folder", settings.Folder});
         const QString witnessed = OutFile(settings.Folder, "Witness.mkv");
-        QProcess witness;
+        const QString witnessedAgain = OutFile(settings.Folder, "Witness2.mkv");
+        QProcess witness, secondWitness;
         StartWitness(witness, display, witnessed);
+        StartWitness(secondWitness, display, witnessedAgain);
         std::this_thread::sleep_for(std::chrono::seconds(2));
         RunProgram(settings.Program, {"--record-sounds", QString::number(kRecordSeconds), "--folder", settings.Folder},
                    true);
-        if (!witness.waitForFinished(kWitnessSeconds * 2000) || witness.exitCode() != 0) {
-            throw EError("ffmpeg failed: " + QString::fromUtf8(witness.readAllStandardError()));
+        for (QProcess* process : {&witness, &secondWitness}) {
+            if (!process->waitForFinished(kWitnessSeconds * 2000) || process->exitCode() != 0) {
+                throw EError("ffmpeg failed: " + QString::fromUtf8(process->readAllStandardError()));
+            }
         }
 
         QFile zeroFile(OutFile(settings.Folder, "Zero.txt"));
@@ -357,47 +363,58 @@ std::vector<TBenchRow> WitnessRows(const TBenchSettings& settings) {
         const double videoZero = zero - ReaderStart(video), voiceZero = zero - ReaderStart(voice);
         const TSeen recorded{Flashes(video, videoZero), Onsets(video, "a:0", videoZero),
                              Onsets(voice, "a:0", voiceZero)};
-        const TSeen seen{Flashes(witnessed, 0), Onsets(witnessed, "a:0", 0), Onsets(witnessed, "a:1", 0)};
-        const TOffsets offsets = Compare(recorded, seen);
+        const auto seenBy = [](const QString& file) {
+            return TSeen{Flashes(file, 0), Onsets(file, "a:0", 0), Onsets(file, "a:1", 0)};
+        };
+        const TSeen seen = seenBy(witnessed);
+        const TOffsets& offsets = recordings.emplace_back(Compare(recorded, seen));
+        const TOffsets& again = witnesses.emplace_back(Compare(seenBy(witnessedAgain), seen));
         const TMoments painted = Painted(settings.Folder);
         lateness.push_back(FlashLateness(recorded.Flashes, painted));
         witnessLateness.push_back(FlashLateness(seen.Flashes, painted));
         std::printf(
             "run %d: %d flashes; after the flash: computer sound %.1f ms, microphone %.1f ms; between %.1f ms; "
             "on the wall clock: picture %.1f ms, computer sound %.1f ms, microphone %.1f ms; the flash after its "
-            "paint, "
-            "less half a frame: recording %.1f ms, witness %.1f ms\n",
+            "paint, less half a frame: recording %.1f ms, witness %.1f ms; the second witness: between %.1f ms, "
+            "computer sound %.1f ms, microphone %.1f ms\n",
             run + 1, offsets.Flashes, offsets.ComputerSound, offsets.Microphone, offsets.Between, offsets.Picture,
-            offsets.ComputerSoundClock, offsets.MicrophoneClock, lateness.back(), witnessLateness.back());
-        computerSoundClock.push_back(offsets.ComputerSoundClock);
-        microphoneClock.push_back(offsets.MicrophoneClock);
-        computerSound.push_back(offsets.ComputerSound);
-        microphone.push_back(offsets.Microphone);
-        between.push_back(offsets.Between);
-        picture.push_back(offsets.Picture);
+            offsets.ComputerSoundClock, offsets.MicrophoneClock, lateness.back(), witnessLateness.back(), again.Between,
+            again.ComputerSoundClock, again.MicrophoneClock);
     }
     oldDisplay.isNull() ? qunsetenv("DISPLAY") : qputenv("DISPLAY", oldDisplay);
-    const auto row = [](const char* work, const char* against, const std::vector<double>& values, double target,
-                        const QString& more = {}) {
+    const auto each = [](const std::vector<TOffsets>& runs, double TOffsets::*field) {
+        std::vector<double> values;
+        for (const TOffsets& offsets : runs) values.push_back(offsets.*field);
+        return values;
+    };
+    const auto row = [&](const char* work, const char* against, double TOffsets::*field, double target) {
         std::vector<double> sizes;
-        for (const double value : values) sizes.push_back(std::abs(value));
+        for (const double value : each(recordings, field)) sizes.push_back(std::abs(value));
         return TBenchRow{.Work = work,
                          .Against = against,
                          .Ratio = Median(sizes),
                          .Target = target,
                          .Unit = "ms",
-                         .Note = "each run: " + Figures(values) + more};
+                         .Note = "each run: " + Figures(each(recordings, field)) +
+                                 "; a second ffmpeg beside the first: " + Figures(each(witnesses, field))};
     };
-    return {
-        row("a 25 s recording of a marker, computer sound after the flash", "ffmpeg as the witness", computerSound, 15),
-        row("the same, the microphone after the flash", "ffmpeg as the witness", microphone, 15),
-        row("the same, the microphone after the computer sound", "ffmpeg as the witness", between, 10),
-        // Each recorder sees a flash up to a frame after it was painted, which averages out over the flashes.
-        row("the same, the flash on the wall clock", "ffmpeg as the witness", picture, 15),
-        row("the same, the flash after the marker painted it, less half a frame", "the marker's paint", lateness, 15,
-            "; the witness's: " + Figures(witnessLateness)),
-        row("the same, the computer sound on the wall clock", "ffmpeg as the witness", computerSoundClock, 15),
-        row("the same, the microphone on the wall clock", "ffmpeg as the witness", microphoneClock, 15)};
+    std::vector<double> latenessSizes;
+    for (const double value : lateness) latenessSizes.push_back(std::abs(value));
+    return {row("a 25 s recording of a marker, computer sound after the flash", "ffmpeg as the witness",
+                &TOffsets::ComputerSound, 15),
+            row("the same, the microphone after the flash", "ffmpeg as the witness", &TOffsets::Microphone, 15),
+            row("the same, the microphone after the computer sound", "ffmpeg as the witness", &TOffsets::Between, 10),
+            // Each recorder sees a flash up to a frame after it was painted, which averages out over the flashes.
+            row("the same, the flash on the wall clock", "ffmpeg as the witness", &TOffsets::Picture, 15),
+            TBenchRow{.Work = "the same, the flash after the marker painted it, less half a frame",
+                      .Against = "the marker's paint",
+                      .Ratio = Median(latenessSizes),
+                      .Target = 15,
+                      .Unit = "ms",
+                      .Note = "each run: " + Figures(lateness) + "; the witness's: " + Figures(witnessLateness)},
+            row("the same, the computer sound on the wall clock", "ffmpeg as the witness",
+                &TOffsets::ComputerSoundClock, 15),
+            row("the same, the microphone on the wall clock", "ffmpeg as the witness", &TOffsets::MicrophoneClock, 15)};
 }
 
 void RecordWithSoundsOnDisplay(const QString& folder, int seconds) {
