@@ -130,16 +130,19 @@ bool TFFmpegDemuxer::SeekFrame(std::int64_t target) {
     const std::scoped_lock lock(FInputMutex);
     if (FUntouched && target <= 0) return true;
 
-    // The picture's index begins at its first key frame, and a seek through it to a time before that lands there, past
-    // the sound that begins earlier. Near the start, the sound's own packets are as quick to search.
-    const AVStream& master = target > 0 ? MasterStream() : FStream;
     const std::int64_t microseconds = av_sat_add64(FStartTime, av_rescale(target, kMicrosecondsPerMs, 1));
-    const std::int64_t timestamp = av_rescale_q(microseconds, kMicroseconds, master.time_base);
-    const auto seek = [&](int flags) { return av_seek_frame(FInput.get(), master.index, timestamp, flags) >= 0; };
+    // A file without an index is searched through the packets of the stream.
+    const auto seekThrough = [&](const AVStream& stream) {
+        const std::int64_t timestamp = av_rescale_q(microseconds, kMicroseconds, stream.time_base);
+        const auto seek = [&](int flags) { return av_seek_frame(FInput.get(), stream.index, timestamp, flags) >= 0; };
+        return seek(AVSEEK_FLAG_BACKWARD) || seek(0);
+    };
 
-    // A file without an index is searched through the packets of the master stream.
+    // The picture's index begins at its first key frame, and a seek through it to a time before that lands there, past
+    // the sound that begins earlier. Near the start, the sound's own packets are as quick to search; a stream that
+    // cannot be searched, as in a damaged file, is found through the picture's index as before.
     DiscardOtherStreams(false);
-    const bool moved = seek(AVSEEK_FLAG_BACKWARD) || seek(0);
+    const bool moved = (target <= 0 && seekThrough(FStream)) || seekThrough(MasterStream());
     DiscardOtherStreams(true);
     if (!moved) return false;
 
