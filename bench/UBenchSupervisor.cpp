@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -16,6 +15,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/base/UProcesses.h"
 
 namespace {
 
@@ -34,23 +35,6 @@ sigset_t Watched() {
     }
     sigaddset(&signals, SIGCHLD);
     return signals;
-}
-
-/// Every descendant, ended or not. This process is a subreaper, so each is a child of one of its threads or a child's
-/// descendant.
-std::vector<pid_t> Descendants(pid_t parent) {
-    std::vector<pid_t> found;
-    const QString tasks = QString("/proc/%1/task").arg(parent);
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(tasks + '/' + task + "/children");
-        if (!children.open(QIODevice::ReadOnly)) continue;
-        for (const QByteArray& word : children.readAll().split(' ')) {
-            if (word.trimmed().isEmpty()) continue;
-            found.push_back(word.trimmed().toInt());
-            for (const pid_t grandchild : Descendants(found.back())) found.push_back(grandchild);
-        }
-    }
-    return found;
 }
 
 /// Reaps every descendant that has ended. True once none is left.
@@ -75,9 +59,9 @@ bool AwaitDescendants(const sigset_t& watched, int seconds) {
 /// Asks every descendant to end, then makes those that do not. Each is signalled by its pid: the process group is
 /// the terminal's or a test runner's, which holds more than this run.
 void EndDescendants(const sigset_t& watched) {
-    for (const pid_t pid : Descendants(getpid())) kill(pid, SIGTERM);
+    for (const pid_t pid : ProcessDescendants(getpid())) kill(pid, SIGTERM);
     if (AwaitDescendants(watched, kGraceSeconds)) return;
-    for (const pid_t pid : Descendants(getpid())) kill(pid, SIGKILL);
+    for (const pid_t pid : ProcessDescendants(getpid())) kill(pid, SIGKILL);
     AwaitDescendants(watched, kGraceSeconds);
 }
 

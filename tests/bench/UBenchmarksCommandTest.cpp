@@ -8,27 +8,12 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
+#include "platform/base/UProcesses.h"
 #include "support/UTestPrograms.h"
 #include "support/UTestSupport.h"
 #include "support/UTestWait.h"
 
 namespace {
-
-std::vector<pid_t> Descendants(pid_t parent) {
-    std::vector<pid_t> found;
-    // A program is the child of the thread that started it.
-    const QString tasks = QString("/proc/%1/task").arg(parent);
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(tasks + '/' + task + "/children");
-        if (!children.open(QIODevice::ReadOnly)) continue;
-        for (const QByteArray& word : children.readAll().split(' ')) {
-            if (word.isEmpty()) continue;
-            found.push_back(word.toInt());
-            for (const pid_t grandchild : Descendants(found.back())) found.push_back(grandchild);
-        }
-    }
-    return found;
-}
 
 bool IsOtherProgram(pid_t pid) {
     QFile name(QString("/proc/%1/comm").arg(pid));
@@ -67,7 +52,7 @@ protected:
         ASSERT_TRUE(
             WaitUntil([&] { return (output += FProgram.readAllStandardOutput()).contains("Making the inputs"); }));
         ASSERT_TRUE(WaitUntil([&] { return !Left().isEmpty(); }));
-        ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(Descendants(Pid()), IsOtherProgram); }));
+        ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(ProcessDescendants(Pid()), IsOtherProgram); }));
     }
 
     pid_t Pid() const { return static_cast<pid_t>(FProgram.processId()); }
@@ -121,7 +106,7 @@ TEST_F(BenchmarksCommand, AnInterruptedRunEndsWhatItStartedRemovesItsTemporaryFo
                                         << " ignored");
         ASSERT_NO_FATAL_FAILURE(StartRun(ignored));
         const pid_t pid = Pid();
-        const std::vector<pid_t> started = Descendants(pid);
+        const std::vector<pid_t> started = ProcessDescendants(pid);
         // In the group that a terminal gives its foreground job, where Ctrl+Z, fg and Ctrl+C reach every program.
         for (const pid_t program : started) EXPECT_EQ(getpgid(program), getpgid(pid)) << program;
 
@@ -140,13 +125,13 @@ TEST_F(BenchmarksCommand, AnInterruptedRunEndsWhatItStartedRemovesItsTemporaryFo
     // to this test, as it would to the system's first process, and is ended here.
     ASSERT_NO_FATAL_FAILURE(StartRun());
     prctl(PR_SET_CHILD_SUBREAPER, 1);
-    const pid_t worker = Descendants(Pid()).front();
+    const pid_t worker = ProcessDescendants(Pid()).front();
     kill(Pid(), SIGKILL);
     ASSERT_TRUE(FProgram.waitForFinished(kPatienceMs));
     int status = 0;
     EXPECT_TRUE(WaitUntil([&] { return waitpid(worker, &status, WNOHANG) == worker; }));
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-    for (std::vector<pid_t> left; !(left = Descendants(getpid())).empty(); waitpid(-1, nullptr, 0)) {
+    for (std::vector<pid_t> left; !(left = ProcessDescendants(getpid())).empty(); waitpid(-1, nullptr, 0)) {
         for (const pid_t program : left) kill(program, SIGKILL);
     }
     prctl(PR_SET_CHILD_SUBREAPER, 0);

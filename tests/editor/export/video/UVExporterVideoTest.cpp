@@ -13,6 +13,21 @@ namespace {
 constexpr TColor kBackground = 0x5E4934;
 
 struct VideoExport : ExportTest {
+    /// When the boxes flash and the tones begin in an export, read back with the file's own time stamps. Empty when
+    /// the export failed.
+    struct TFlashesAndTones {
+        std::vector<double> flashes, tones;
+    };
+    TFlashesAndTones ExportFlashesAndTones(TTestFormat format, const QString& folder, const QString& name) {
+        const std::unique_ptr<TVExporter> exporter = Export(format);
+        if (Result != exportCompleted) {
+            ADD_FAILURE() << exporter->LastError().toStdString();
+            return {};
+        }
+        const QString file = Output(folder, name);
+        return {FlashTimes(file), ToneTimes(file)};
+    }
+
     /// A second of a red box over the background, with a tone.
     void MakeToneMovie() {
         Movie.SetWidth(1279);
@@ -231,12 +246,7 @@ TEST_F(VideoExport, EveryClipsSoundStaysWithItsPictureInEveryFormat) {
     for (const auto& [format, folder, name] :
          {std::tuple{testMP4, "MP4", "Demo.mp4"}, {testWEBM, "WEBM", "Demo.webm"}, {testWMV, "WMV", "Demo.wmv"}}) {
         SCOPED_TRACE(name);
-        const std::unique_ptr<TVExporter> exporter = Export(format);
-        ASSERT_EQ(Result, exportCompleted) << exporter->LastError();
-        const QString file = Output(folder, name);
-
-        const std::vector<double> flashes = FlashTimes(file);
-        const std::vector<double> tones = ToneTimes(file);
+        const auto [flashes, tones] = ExportFlashesAndTones(format, folder, name);
         ASSERT_EQ(flashes.size(), expected.size());
         ASSERT_EQ(tones.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -279,12 +289,7 @@ TEST_F(VideoExport, TheSoundBeforeAClipsFirstPictureIsInEveryExport) {
     for (const auto& [format, folder, name] :
          {std::tuple{testMP4, "MP4", "Demo.mp4"}, {testWEBM, "WEBM", "Demo.webm"}}) {
         SCOPED_TRACE(name);
-        const std::unique_ptr<TVExporter> exporter = Export(format);
-        ASSERT_EQ(Result, exportCompleted) << exporter->LastError();
-        const QString file = Output(folder, name);
-
-        const std::vector<double> flashes = FlashTimes(file);
-        const std::vector<double> tones = ToneTimes(file);
+        const auto [flashes, tones] = ExportFlashesAndTones(format, folder, name);
         ASSERT_EQ(flashes.size(), std::size(sources));
         ASSERT_EQ(tones.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
